@@ -1,0 +1,52 @@
+// The operating system's file access as the store needs it. Every failing call
+// throws EInOutError with the error number as Windows counts it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class InputFile {
+public:
+    virtual ~InputFile() = default;  // closes quietly if Close was not called
+    // Returns 0 at the end of the file.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    virtual void Close() = 0;
+};
+
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;  // closes quietly if Close was not called
+    virtual const std::string& path() const = 0;
+    virtual void Write(std::string_view bytes) = 0;
+    // Returns once the bytes written are on the disk.
+    virtual void Flush() = 0;
+    virtual void Close() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Opens an existing file for reading; others may read it meanwhile but not
+    // write it. Returns nullptr when the file does not exist.
+    virtual std::unique_ptr<InputFile> OpenExisting(const std::string& path) = 0;
+
+    // The file that replacing `path` must replace (a symbolic link is followed),
+    // after checking that an existing one may be written.
+    virtual std::string ReplaceableTarget(const std::string& path) = 0;
+
+    // Creates a new file of our own name beside `target`, exclusively, with the
+    // permission bits of `target` when it exists.
+    virtual std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) = 0;
+
+    // Puts `temporary` in the place of `target` in one step.
+    virtual void Replace(const std::string& temporary, const std::string& target) = 0;
+
+    // Removes a file, ignoring failure: used only to clean up.
+    virtual void RemoveQuietly(const std::string& path) noexcept = 0;
+};
+
+// The operating system's file access.
+FileSystem& SystemFileSystem();
