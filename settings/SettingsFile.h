@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "settings/Errors.h"
 #include "settings/FileSystem.h"
 #include "settings/SetupSettings.h"
 

@@ -1,0 +1,207 @@
+// POSIX file access, with errno translated to the numbers Windows gives.
+#include "settings/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "settings/Errors.h"
+#include "settings/posix/ErrnoCodes.h"
+
+namespace {
+
+[[noreturn]] void ThrowErrno() { throw EInOutError(WindowsErrorCode(errno)); }
+
+// When a file is being created, a missing name means a missing directory.
+[[noreturn]] void ThrowCreateErrno() {
+    throw EInOutError(errno == ENOENT ? io_error::kInvalidFilename : WindowsErrorCode(errno));
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    void Close() {
+        const int fd = fd_;
+        fd_ = -1;  // the descriptor is gone even when close fails
+        if (::close(fd) != 0) {
+            ThrowErrno();
+        }
+    }
+
+private:
+    int fd_;
+};
+
+class PosixInputFile final : public InputFile {
+public:
+    explicit PosixInputFile(int fd) : fd_(fd) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        for (;;) {
+            const ssize_t count = ::read(fd_.get(), buffer, size);
+            if (count >= 0) {
+                return static_cast<std::size_t>(count);
+            }
+            if (errno != EINTR) {
+                ThrowErrno();
+            }
+        }
+    }
+    void Close() override { fd_.Close(); }
+
+private:
+    Descriptor fd_;
+};
+
+class PosixOutputFile final : public OutputFile {
+public:
+    PosixOutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+
+    const std::string& path() const override { return path_; }
+    void Write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(fd_.get(), bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) {
+                ThrowErrno();
+            }
+            bytes.remove_prefix(count > 0 ? static_cast<std::size_t>(count) : 0);
+        }
+    }
+    void Flush() override {
+        if (::fsync(fd_.get()) != 0) {
+            ThrowErrno();
+        }
+    }
+    void Close() override { fd_.Close(); }
+
+private:
+    Descriptor fd_;
+    std::string path_;
+};
+
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto mixed = static_cast<unsigned long>(now.tv_nsec) ^
+                       (reinterpret_cast<std::uintptr_t>(&now) >> 4) ^ (attempt * 0x9E3779B9u);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", mixed & 0xFFFFFFFFul);
+    return target + suffix;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT) {
+                return nullptr;
+            }
+            ThrowErrno();
+        }
+        return std::make_unique<PosixInputFile>(fd);
+    }
+
+    std::string ReplaceableTarget(const std::string& path) override {
+        const std::string target = FollowLinks(path);
+        // rename() ignores the target's own mode, so ask first.
+        if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+            ThrowErrno();
+        }
+        return target;
+    }
+
+    std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override {
+        struct stat old {};
+        const bool exists = ::stat(target.c_str(), &old) == 0;
+        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+        for (unsigned attempt = 0;; ++attempt) {
+            std::string name = TemporaryName(target, attempt);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd < 0 && errno == EEXIST && attempt < 100) {
+                continue;
+            }
+            if (fd < 0) {
+                ThrowCreateErrno();
+            }
+            // The umask applied at creation must not narrow the old file's bits.
+            if (exists && ::fchmod(fd, mode) != 0) {
+                const int error = errno;
+                ::close(fd);
+                RemoveQuietly(name);
+                throw EInOutError(WindowsErrorCode(error));
+            }
+            return std::make_unique<PosixOutputFile>(fd, std::move(name));
+        }
+    }
+
+    void Replace(const std::string& temporary, const std::string& target) override {
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            ThrowErrno();
+        }
+        SyncDirectoryQuietly(DirectoryOf(target));
+    }
+
+    void RemoveQuietly(const std::string& path) noexcept override { ::unlink(path.c_str()); }
+
+private:
+    // The file a chain of symbolic links ends at, existing or not.
+    static std::string FollowLinks(std::string path) {
+        for (int hops = 0;; ++hops) {
+            char link[PATH_MAX];
+            const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+            if (length < 0) {
+                if (errno == EINVAL || errno == ENOENT) {
+                    return path;
+                }
+                ThrowErrno();
+            }
+            if (hops == 40 || static_cast<std::size_t>(length) == sizeof link) {
+                throw EInOutError(io_error::kInvalidFilename);
+            }
+            const std::string next(link, static_cast<std::size_t>(length));
+            path = next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
+        }
+    }
+
+    // Makes the rename itself durable; the new contents are already safe, so a
+    // failure here is not worth reporting.
+    static void SyncDirectoryQuietly(const std::string& directory) {
+        const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+    static PosixFileSystem files;
+    return files;
+}

@@ -1,0 +1,166 @@
+// Win32 file access; error codes are GetLastError's own.
+#include "settings/FileSystem.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "settings/Errors.h"
+
+namespace {
+
+[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
+
+std::wstring Widen(const std::string& text) {
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                             nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE get() const { return handle_; }
+    void Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (!::CloseHandle(handle)) {
+            ThrowLastError();
+        }
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// Others may read the file meanwhile, but not write it.
+HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD attributes) {
+    return ::CreateFileW(Widen(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                         attributes, nullptr);
+}
+
+class Win32InputFile final : public InputFile {
+public:
+    explicit Win32InputFile(HANDLE handle) : handle_(handle) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        DWORD count = 0;
+        if (!::ReadFile(handle_.get(), buffer, static_cast<DWORD>(size), &count, nullptr)) {
+            ThrowLastError();
+        }
+        return count;
+    }
+    void Close() override { handle_.Close(); }
+
+private:
+    Handle handle_;
+};
+
+class Win32OutputFile final : public OutputFile {
+public:
+    Win32OutputFile(HANDLE handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+
+    const std::string& path() const override { return path_; }
+    void Write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            DWORD count = 0;
+            if (!::WriteFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
+                             nullptr)) {
+                ThrowLastError();
+            }
+            bytes.remove_prefix(count);
+        }
+    }
+    void Flush() override {
+        if (!::FlushFileBuffers(handle_.get())) {
+            ThrowLastError();
+        }
+    }
+    void Close() override { handle_.Close(); }
+
+private:
+    Handle handle_;
+    std::string path_;
+};
+
+// Attributes the replacement keeps from the file it replaces.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    const DWORD mixed = ::GetTickCount() ^ (::GetCurrentProcessId() << 16) ^ (attempt * 0x9E3779B9u);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", static_cast<unsigned long>(mixed));
+    return target + suffix;
+}
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
+        const HANDLE handle = Open(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
+                return nullptr;
+            }
+            ThrowLastError();
+        }
+        return std::make_unique<Win32InputFile>(handle);
+    }
+
+    std::string ReplaceableTarget(const std::string& path) override {
+        // Opening for writing, as the old file would be, gives the errors a
+        // read-only, protected or busy file must give; the replace would not.
+        Handle probe(Open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+        if (probe.get() != INVALID_HANDLE_VALUE) {
+            probe.Close();
+        } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+            ThrowLastError();
+        }
+        return path;
+    }
+
+    std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override {
+        const DWORD old = ::GetFileAttributesW(Widen(target).c_str());
+        const DWORD attributes =
+            old == INVALID_FILE_ATTRIBUTES || (old & kKeptAttributes) == 0 ? FILE_ATTRIBUTE_NORMAL
+                                                                           : (old & kKeptAttributes);
+        for (unsigned attempt = 0;; ++attempt) {
+            std::string name = TemporaryName(target, attempt);
+            const HANDLE handle = Open(name, GENERIC_WRITE, CREATE_NEW, attributes);
+            if (handle != INVALID_HANDLE_VALUE) {
+                return std::make_unique<Win32OutputFile>(handle, std::move(name));
+            }
+            if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
+                ThrowLastError();
+            }
+        }
+    }
+
+    void Replace(const std::string& temporary, const std::string& target) override {
+        if (!::MoveFileExW(Widen(temporary).c_str(), Widen(target).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            ThrowLastError();
+        }
+    }
+
+    void RemoveQuietly(const std::string& path) noexcept override {
+        ::DeleteFileW(Widen(path).c_str());
+    }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+    static Win32FileSystem files;
+    return files;
+}

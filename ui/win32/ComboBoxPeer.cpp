@@ -1,0 +1,61 @@
+#include "ui/win32/ComboBoxPeer.h"
+
+#include <commctrl.h>
+
+#include "ui/win32/Utf8.h"
+
+namespace ui::win32 {
+
+namespace {
+
+// A combo box's window height includes its dropped-down list; each item row is
+// lower than the closed box, so this leaves room for every item.
+Bounds WithDroppedList(const ComboBox& comboBox) {
+    Bounds bounds = comboBox.bounds();
+    bounds.height *= static_cast<int>(comboBox.items().size()) + 1;
+    return bounds;
+}
+
+}  // namespace
+
+ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, ChildFactory& factory)
+    : NativeControl(comboBox),
+      comboBox_(comboBox),
+      window_(factory.Create(WC_COMBOBOXW, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                             WithDroppedList(comboBox))) {
+    for (const std::string& item : comboBox.items()) {
+        SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+    }
+    FitClosedHeight(factory.scale()(comboBox.bounds().height));
+    StateChanged();
+}
+
+// CB_SETCURSEL sends neither CBN_SELCHANGE nor CBN_EDITCHANGE, so this never
+// reaches UserActs (see the CB_SETCURSEL documentation).
+void ComboBoxPeer::StateChanged() {
+    SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(comboBox_.selectedIndex()), 0);
+    SetVisible(window_, comboBox_.visible());
+}
+
+// At CBN_SELCHANGE the edit field still shows the previous text.
+void ComboBoxPeer::UserActs(HWND /*window*/, WORD notification) {
+    if (notification == CBN_SELCHANGE) {
+        comboBox_.UserSelects(static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)));
+    } else if (notification == CBN_EDITCHANGE) {
+        ReadUserInput();
+    }
+}
+
+void ComboBoxPeer::ReadUserInput() { comboBox_.UserTypes(WindowText(window_)); }
+
+// The closed height follows from the font; the selection field's height is
+// what sets it.
+void ComboBoxPeer::FitClosedHeight(int height) {
+    RECT closed;
+    GetWindowRect(window_, &closed);
+    const auto fieldHeight = SendMessageW(window_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const auto adjusted = fieldHeight + height - (closed.bottom - closed.top);
+    SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), adjusted);
+}
+
+}  // namespace ui::win32

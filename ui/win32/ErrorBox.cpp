@@ -1,0 +1,16 @@
+#include "ui/win32/ErrorBox.h"
+
+#include "ui/win32/Utf8.h"
+#include "ui/win32/Win32Error.h"
+
+namespace ui::win32 {
+
+void ShowErrorBox(HWND owner, const std::string& caption, const std::string& text) {
+    const UINT modality = owner == nullptr ? MB_TASKMODAL : MB_APPLMODAL;
+    if (MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(),
+                    MB_ICONSTOP | MB_OK | modality) == 0) {
+        ThrowLastError("MessageBoxW");
+    }
+}
+
+}  // namespace ui::win32
