@@ -1,0 +1,42 @@
+// The FLTK widgets that stand for the ui controls. Each widget is the peer of
+// its control while it exists, shows the control's state and reports what the
+// user does to it.
+#pragma once
+
+#include <FL/Fl_Widget.H>
+
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+
+namespace ui::fltk {
+
+// What the window needs of every native control.
+class NativeControl : public ControlPeer {
+public:
+    NativeControl(const NativeControl&) = delete;
+    NativeControl& operator=(const NativeControl&) = delete;
+
+    const Control& control() const { return control_; }
+    bool HasFocus() const;
+    // Takes the keyboard focus as the Tab key gives it.
+    virtual void Focus();
+
+    void StateChanged() final;
+
+protected:
+    NativeControl(Control& control, Fl_Widget& widget);
+    virtual ~NativeControl();
+
+    // Shows the control's state other than its visibility.
+    virtual void ShowState() {}
+
+private:
+    Control& control_;
+    Fl_Widget& widget_;
+};
+
+// Creates the widget of `control` in the current FLTK group, which owns it. A
+// click on a speed button runs through `dispatch`.
+NativeControl& CreateNativeControl(Control& control, const Dispatcher& dispatch);
+
+}  // namespace ui::fltk

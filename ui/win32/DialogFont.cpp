@@ -1,0 +1,23 @@
+#include "ui/win32/DialogFont.h"
+
+#include "ui/win32/Win32Error.h"
+
+namespace ui::win32 {
+
+namespace {
+
+// A negative height is the character height, without internal leading.
+constexpr int kCharacterHeight = -11;
+
+}  // namespace
+
+DialogFont::DialogFont(const Scale& scale)
+    : font_(CreateFontW(scale(kCharacterHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
+    if (font_ == nullptr) {
+        ThrowLastError("CreateFontW");
+    }
+}
+
+}  // namespace ui::win32
