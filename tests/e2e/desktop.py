@@ -1,0 +1,152 @@
+"""A virtual X display with no window manager, the program under test on it,
+and the real input a user would give: pointer clicks, keys and the close box."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, Xatom, display as xdisplay, protocol
+
+TIMEOUT = 20.0
+
+
+def wait_until(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Display:
+    """Xvfb on a free display number, at the given dpi for the X resources."""
+
+    def __init__(self, dpi=96, width=1024, height=768):
+        self.width, self.height = width, height
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-ac", "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.name = ":" + numbers.readline().strip()
+        self.x = xdisplay.Display(self.name)
+        self.root = self.x.screen().root
+        if dpi != 96:
+            subprocess.run(["xrdb", "-display", self.name, "-merge"],
+                           input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+
+    def close(self):
+        self.x.close()
+        self.server.terminate()
+        self.server.wait()
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.name)
+
+    # Windows, found by their title among the root's children (no window manager).
+    def title_of(self, window):
+        for atom in (self.x.intern_atom("_NET_WM_NAME"), Xatom.WM_NAME):
+            try:
+                prop = window.get_full_property(atom, X.AnyPropertyType)
+            except Exception:  # the window went away meanwhile
+                return None
+            if prop and prop.value:
+                value = prop.value
+                return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+        return None
+
+    def windows_titled(self, title):
+        found = []
+        for window in self.root.query_tree().children:
+            if self.title_of(window) == title:
+                found.append(window)
+        return found
+
+    def viewable(self, title):
+        for window in self.windows_titled(title):
+            try:
+                if window.get_attributes().map_state == X.IsViewable:
+                    return window
+            except Exception:
+                continue
+        return None
+
+    def wait_viewable(self, title):
+        return wait_until(lambda: self.viewable(title), f"window {title!r}")
+
+    def geometry(self, window):
+        g = window.get_geometry()
+        return g.x, g.y, g.width, g.height
+
+    # Input through the XTEST extension, as a user's.
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env(), check=True)
+
+    def click(self, window, x, y):
+        wx, wy, _, _ = self.geometry(window)
+        self.xdotool("mousemove", str(wx + x), str(wy + y), "click", "1")
+        time.sleep(0.15)
+
+    def keys(self, *names):
+        for name in names:
+            self.xdotool("key", name)
+            time.sleep(0.08)
+
+    def close_box(self, window):
+        """What a window manager sends when the user clicks the close box."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        self.x.flush()
+
+    def screenshot(self, path, window=None):
+        args = ["import", "-display", self.name, "-window", "root"]
+        if window is not None:
+            x, y, w, h = self.geometry(window)
+            args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+        subprocess.run(args + [path], check=True)
+
+
+class Program:
+    """The dialog started in a directory of its own; `runner` is the command
+    that starts it (Wine for Setup.exe), as another user when `user` is set."""
+
+    def __init__(self, display, program, runner=(), env=None, user=None, workdir=None):
+        self.workdir = workdir or tempfile.mkdtemp(prefix="qx-e2e-")
+        command = [*runner, program]
+        if user is not None:
+            command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
+        self.process = subprocess.Popen(command, cwd=self.workdir, env=dict(display.env(), **(env or {})),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def path(self, name="setup.ini"):
+        return os.path.join(self.workdir, name)
+
+    def settings_bytes(self):
+        with open(self.path(), "rb") as f:
+            return f.read()
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self):
+        try:
+            return self.process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not exit")
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+
+    def remove_dir(self):
+        shutil.rmtree(self.workdir, ignore_errors=True)

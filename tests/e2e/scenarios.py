@@ -1,0 +1,281 @@
+#!/usr/bin/python3
+"""End-to-end scenarios of the dialog, the same for the Linux Setup and for
+Setup.exe under Wine: real clicks and keys on a virtual display.
+
+Usage: scenarios.py PROGRAM SCENARIO [--wine]"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import Display, Program, wait_until
+
+CAPTION = "QX Setup"
+BOX_CAPTION = "Setup"
+CLIENT = (179, 311)
+NOBODY = 65534
+
+DEFAULT = b"cz\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n"
+
+# Points inside the controls, in client pixels at 96 dpi.
+OK_BUTTON = (92, 275)
+ANTIALIASING = (24, 168)
+
+
+def lines(*values):
+    return b"".join(str(v).encode() + b"\r\n" for v in values)
+
+
+class Session:
+    def __init__(self, args, dpi=96):
+        self.args = args
+        self.scale = dpi / 96
+        self.display = Display(dpi=dpi)
+        self.programs = []
+        self.wine_home = None
+
+    def close(self):
+        for program in self.programs:
+            program.kill()
+            program.remove_dir()
+        self.display.close()
+
+    def runner_env(self, prefix):
+        return {"WINEPREFIX": prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+
+    def start(self, contents=None, workdir=None, user=None, program=None, env=None):
+        """Starts the dialog in a fresh directory holding `contents` as setup.ini."""
+        runner = ["wine"] if self.args.wine else []
+        env = dict(env or {})
+        if self.args.wine and "WINEPREFIX" not in env:
+            env.update(self.runner_env(os.environ["WINEPREFIX"]))
+        workdir = workdir or tempfile.mkdtemp(prefix="qx-e2e-")
+        if contents is not None:
+            with open(os.path.join(workdir, "setup.ini"), "wb") as f:
+                f.write(contents)
+        started = Program(self.display, program or self.args.program, runner, env=env, user=user,
+                          workdir=workdir)
+        self.programs.append(started)
+        return started
+
+    def window(self):
+        return self.display.wait_viewable(CAPTION)
+
+    def client_origin(self, window):
+        """The client area within the X window: all of it under a window
+        manager's frame, inside the frame Wine draws itself without one."""
+        _, _, width, height = self.display.geometry(window)
+        border = (width - round(CLIENT[0] * self.scale)) // 2
+        return border, height - round(CLIENT[1] * self.scale) - border
+
+    def click(self, window, point):
+        ox, oy = self.client_origin(window)
+        self.display.click(window, ox + round(point[0] * self.scale), oy + round(point[1] * self.scale))
+
+    def focus(self, window):
+        """Puts the pointer on the window: with no window manager the keyboard
+        follows it."""
+        ox, oy = self.client_origin(window)
+        x, y, _, _ = self.display.geometry(window)
+        self.display.xdotool("mousemove", str(x + ox + 170 * self.scale), str(y + oy + 300 * self.scale))
+        time.sleep(0.1)
+
+    def dismiss_box(self):
+        box = self.display.wait_viewable(BOX_CAPTION)
+        x, y, w, h = self.display.geometry(box)
+        self.display.xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        time.sleep(0.1)
+        self.display.keys("Return")
+        wait_until(lambda: self.display.viewable(BOX_CAPTION) is None, "the error box to close")
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def expect_bytes(program, expected):
+    actual = program.settings_bytes()
+    expect(actual == expected, f"setup.ini holds {actual!r}, expected {expected!r}")
+
+
+def expect_exit_zero(program):
+    code = program.wait_exit()
+    expect(code == 0, f"exit code {code}")
+
+
+def first_run(s):
+    """No setup.ini: the default file is written; OK writes it back unchanged."""
+    p = s.start()
+    w = s.window()
+    expect_bytes(p, DEFAULT)
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, DEFAULT)
+
+
+def typical_run(s):
+    """English picked with the arrow key, Antialiasing unchecked with the mouse."""
+    p = s.start()
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Down")
+    s.click(w, ANTIALIASING)
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("eng", 1, 1, 1, 0, 1, 1))
+
+
+def close_box_keeps_file(s):
+    before = lines("eng", 0, 1, 0, 1, 0, 1) + b"trailing bytes"
+    p = s.start(before)
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Up")
+    s.click(w, ANTIALIASING)
+    s.display.close_box(w)
+    expect_exit_zero(p)
+    expect_bytes(p, before)
+
+
+def tab_order(s):
+    """Tab visits HardwareTL, Antialiasing, DepthBuffer, Audio after the combo
+    box and the radio group (one stop, entered at 32-bit), then wraps."""
+    p = s.start()
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Tab", "Tab", "space")   # HardwareTL
+    s.display.keys("Tab", "space")          # Antialiasing
+    s.display.keys("Tab", "space")          # DepthBuffer
+    s.display.keys("Tab", "space")          # Audio
+    s.display.keys("Tab", "Tab", "Up")      # around to the radio group: 16-bit
+    s.display.keys("shift+Tab", "Down")     # back to the combo box: English
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("eng", 0, 0, 0, 0, 0, 1))
+
+
+def shift_tab_wraps(s):
+    p = s.start()
+    w = s.window()
+    s.focus(w)
+    s.display.keys("shift+Tab", "space")    # from the combo box back to Audio
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("cz", 1, 1, 1, 1, 0, 1))
+
+
+def enter_and_escape_do_nothing(s):
+    p = s.start()
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Return", "Escape", "Tab", "Return", "Escape", "Tab", "Return", "Escape")
+    time.sleep(0.5)
+    expect(p.running(), "Enter or Esc closed the window")
+    expect(s.display.viewable(CAPTION) is not None, "the window is no longer shown")
+    expect_bytes(p, DEFAULT)
+    s.display.close_box(w)
+    expect_exit_zero(p)
+    expect_bytes(p, DEFAULT)
+
+
+def load_error(s):
+    """The box comes before the window; the window then shows its creation
+    state, which OK writes."""
+    p = s.start(b"cz\r\n1\r\nword\r\n")
+    s.display.wait_viewable(BOX_CAPTION)
+    expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
+    s.dismiss_box()
+    w = s.window()
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("cz", -1, 0, 0, 0, 0, 0))
+
+
+def save_error(s):
+    """OK on a read-only setup.ini, as a user who may not write it."""
+    area = tempfile.mkdtemp(prefix="qx-e2e-nobody-")
+    os.chmod(area, 0o755)
+    program = shutil.copy(s.args.program, area)
+    os.chmod(program, 0o755)
+    workdir = os.path.join(area, "work")
+    os.mkdir(workdir)
+    before = lines("eng", 0, 1, 1, 1, 1, 1)
+    with open(os.path.join(workdir, "setup.ini"), "wb") as f:
+        f.write(before)
+    os.chmod(os.path.join(workdir, "setup.ini"), 0o444)
+    for path in (workdir, os.path.join(workdir, "setup.ini")):
+        os.chown(path, NOBODY, NOBODY)
+    env = {}
+    if s.args.wine:
+        home = os.path.join(area, "home")
+        os.mkdir(home)
+        os.chown(home, NOBODY, NOBODY)
+        env = dict(s.runner_env(os.path.join(home, "wine")), HOME=home)
+        subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                        "wineboot", "-i"], env=dict(s.display.env(), **env), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        p = s.start(workdir=workdir, user=NOBODY, program=program, env=env)
+        w = s.window()
+        for _ in range(2):
+            s.click(w, OK_BUTTON)
+            s.dismiss_box()
+            expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
+        s.display.close_box(w)
+        expect_exit_zero(p)
+        expect_bytes(p, before)
+    finally:
+        if s.args.wine:
+            subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                            "wineserver", "-k"], env=dict(os.environ, **env))
+        shutil.rmtree(area, ignore_errors=True)
+
+
+def size_and_centre(s):
+    p = s.start()
+    w = s.window()
+    x, y, width, height = s.display.geometry(w)
+    client = (round(CLIENT[0] * s.scale), round(CLIENT[1] * s.scale))
+    ox, oy = s.client_origin(w)
+    expect((width - 2 * ox, height - oy - ox) == client,
+           f"client area {(width - 2 * ox, height - oy - ox)}, expected {client}")
+    for position, size, screen in ((x, width, s.display.width), (y, height, s.display.height)):
+        expect(abs(2 * position + size - screen) <= 2, f"window at {(x, y)} {width}x{height} is not centred")
+    s.display.close_box(w)
+    expect_exit_zero(p)
+
+
+SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, tab_order,
+                                     shift_tab_wraps, enter_and_escape_do_nothing, load_error,
+                                     save_error, size_and_centre)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--wine", action="store_true")
+    parser.add_argument("--dpi", type=int, default=96)
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    session = Session(args, dpi=args.dpi)
+    try:
+        SCENARIOS[args.scenario](session)
+    except AssertionError as error:
+        shot = os.path.join(tempfile.gettempdir(), f"qx-e2e-{args.scenario}-failed.png")
+        session.display.screenshot(shot)
+        print(f"FAILED {args.scenario}: {error} (screen: {shot})")
+        return 1
+    finally:
+        session.close()
+    print(f"passed {args.scenario}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
