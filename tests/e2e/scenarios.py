@@ -244,8 +244,12 @@ def size_and_centre(s):
     ox, oy = s.client_origin(w)
     expect((width - 2 * ox, height - oy - ox) == client,
            f"client area {(width - 2 * ox, height - oy - ox)}, expected {client}")
-    for position, size, screen in ((x, width, s.display.width), (y, height, s.display.height)):
-        expect(abs(2 * position + size - screen) <= 2, f"window at {(x, y)} {width}x{height} is not centred")
+    # Windows centres the whole window; when Wine leaves the frame to a window
+    # manager, the X window is the client area, below the caption's height.
+    caption = (0, 30 * s.scale) if s.args.wine and oy == 0 else (0, 0)
+    expect(abs(2 * x + width - s.display.width) <= 2, f"window at x {x}, {width} wide, is not centred")
+    off_centre = 2 * y + height - s.display.height
+    expect(caption[0] - 2 <= off_centre <= caption[1] + 2, f"window at y {y}, {height} high, is not centred")
     s.display.close_box(w)
     expect_exit_zero(p)
 
