@@ -42,6 +42,9 @@ class Session:
         for program in self.programs:
             program.kill()
             program.remove_dir()
+        if self.args.wine:
+            # Wine's desktop process stays bound to the display it started on.
+            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEDEBUG="-all"))
         self.display.close()
 
     def runner_env(self, prefix):
