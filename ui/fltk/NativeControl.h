@@ -4,13 +4,13 @@
 #pragma once
 
 #include <FL/Fl_Widget.H>
+#include <string>
 
 #include "ui/Controls.h"
-#include "ui/Platform.h"
 
 namespace ui::fltk {
 
-// What the window needs of every native control.
+// What the window needs of every peer.
 class NativeControl : public ControlPeer {
 public:
     NativeControl(const NativeControl&) = delete;
@@ -35,8 +35,8 @@ private:
     Fl_Widget& widget_;
 };
 
-// Creates the widget of `control` in the current FLTK group, which owns it. A
-// click on a speed button runs through `dispatch`.
-NativeControl& CreateNativeControl(Control& control, const Dispatcher& dispatch);
+// One line of text in the current font with its top at `top`, without FLTK's
+// label markup (& for shortcuts, @ for symbols).
+void DrawTextLine(const std::string& text, int left, int top);
 
 }  // namespace ui::fltk

@@ -1,0 +1,68 @@
+#include "ui/Platform.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Pixmap.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <filesystem>
+
+#include "ui/fltk/DialogFont.h"
+#include "ui/fltk/ErrorBox.h"
+#include "ui/fltk/FormWindow.h"
+#include "ui/icon/SetupIcon.xpm"
+
+namespace ui {
+
+namespace {
+
+// Opens the display once and sets what every window shares: the dialog font,
+// the Windows dialog colours and the program icon.
+void OpenToolkit() {
+    [[maybe_unused]] static const bool opened = [] {
+        fl_open_display();
+        fltk::UseDialogFont();
+        Fl::background(0xF0, 0xF0, 0xF0);
+        Fl::background2(0xFF, 0xFF, 0xFF);
+        Fl::foreground(0x00, 0x00, 0x00);
+        Fl::set_color(FL_SELECTION_COLOR, 0x00, 0x78, 0xD7);
+        Fl_Window::default_xclass("Setup");
+        const Fl_Pixmap pixmap(SetupIcon);
+        const Fl_RGB_Image icon(&pixmap, FL_BACKGROUND_COLOR);
+        Fl_Window::default_icon(&icon);
+        return true;
+    }();
+}
+
+class FltkPlatform final : public Platform {
+public:
+    std::string ExecutablePath() const override {
+        return std::filesystem::read_symlink("/proc/self/exe").string();
+    }
+
+    // FLTK's capture is the pushed widget, which gets the mouse until release.
+    void ReleaseMouseCapture() override { Fl::pushed(nullptr); }
+
+    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+        OpenToolkit();
+        fltk::ShowStopBox(caption, text);
+    }
+
+    void Run(Form& form, const Dispatcher& dispatch) override {
+        if (form.closed()) {
+            return;
+        }
+        OpenToolkit();
+        fltk::FormWindow window(form, dispatch);
+        window.ShowCentred();
+        while (window.shown()) {
+            Fl::wait();
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreatePlatform() { return std::make_unique<FltkPlatform>(); }
+
+}  // namespace ui
