@@ -85,14 +85,18 @@ int FormWindow::handle(int event) {
 
 void FormWindow::Close() { hide(); }
 
-// FLTK's Motif hints for a fixed-size window still offer minimising.
+// FLTK's Motif hints for a fixed-size window still offer minimising, and as
+// "all but" they are lost on window managers that read only a plain list.
+// Some window managers go by the decorations alone.
 void FormWindow::OfferOnlyMoveAndClose() {
     constexpr long kFunctionsField = 1;
-    constexpr long kAllExcept = 1;
-    constexpr long kResize = 2;
-    constexpr long kMinimize = 8;
-    constexpr long kMaximize = 16;
-    long hints[5] = {kFunctionsField, kAllExcept | kResize | kMinimize | kMaximize, 0, 0, 0};
+    constexpr long kDecorationsField = 2;
+    constexpr long kMove = 4;
+    constexpr long kClose = 32;
+    constexpr long kBorder = 2;
+    constexpr long kTitle = 8;
+    constexpr long kMenu = 16;
+    long hints[5] = {kFunctionsField | kDecorationsField, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
     const Atom property = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(fl_display, fl_xid(this), property, property, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
