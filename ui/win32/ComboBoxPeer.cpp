@@ -48,14 +48,16 @@ void ComboBoxPeer::UserActs(HWND /*window*/, WORD notification) {
 
 void ComboBoxPeer::ReadUserInput() { comboBox_.UserTypes(WindowText(window_)); }
 
-// The closed height follows from the font; the selection field's height is
-// what sets it.
+// The closed height follows from the selection field's height. Its margins
+// differ between a field sized by the font and one set by CB_SETITEMHEIGHT
+// (under Wine), so the field is set once to measure them.
 void ComboBoxPeer::FitClosedHeight(int height) {
+    const auto fieldHeight = SendMessageW(window_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
     RECT closed;
     GetWindowRect(window_, &closed);
-    const auto fieldHeight = SendMessageW(window_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const auto adjusted = fieldHeight + height - (closed.bottom - closed.top);
-    SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), adjusted);
+    const auto fitted = fieldHeight + height - (closed.bottom - closed.top);
+    SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fitted);
 }
 
 }  // namespace ui::win32

@@ -23,11 +23,18 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    HWND handle() const { return window_; }
+    // Null once the window is destroyed.
+    HWND handle() const { return window_.handle; }
     void Show();
     void Close() override;
 
 private:
+    // Destroyed with the object unless it was destroyed before.
+    struct OwnedWindow {
+        ~OwnedWindow();
+        HWND handle = nullptr;
+    };
+
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
@@ -40,9 +47,9 @@ private:
     Dispatcher dispatch_;
     Scale scale_;
     DialogFont font_;
-    HWND window_ = nullptr;
-    HWND focus_ = nullptr;
     std::vector<std::unique_ptr<NativeControl>> controls_;
+    HWND focus_ = nullptr;
+    OwnedWindow window_;
 };
 
 }  // namespace ui::win32

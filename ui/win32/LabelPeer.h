@@ -12,6 +12,8 @@ public:
     bool Owns(HWND window) const override { return window == window_; }
 
 private:
+    void FitText();
+
     Label& label_;
     HWND window_;
 };

@@ -24,6 +24,9 @@ public:
     virtual void UserActs(HWND /*window*/, WORD /*notification*/) {}
     // Takes what the user left in its windows into the ui control.
     virtual void ReadUserInput() {}
+
+private:
+    Control& control_;
 };
 
 // The dialog manager's arrow keys move the focus within a group of

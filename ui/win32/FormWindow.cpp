@@ -1,0 +1,211 @@
+#include "ui/win32/FormWindow.h"
+
+#include <algorithm>
+
+#include "ui/win32/CheckBoxPeer.h"
+#include "ui/win32/ComboBoxPeer.h"
+#include "ui/win32/LabelPeer.h"
+#include "ui/win32/RadioGroupPeer.h"
+#include "ui/win32/SpeedButtonPeer.h"
+#include "ui/win32/Utf8.h"
+#include "ui/win32/Win32Error.h"
+
+namespace ui::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"QXSetupForm";
+// A dialog frame of fixed size with the close box only.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+void RegisterWindowClass(WNDPROC procedure) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
+        return;
+    }
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    if (windowClass.hIcon == nullptr) {
+        ThrowLastError("LoadIconW");
+    }
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kWindowClass;
+    if (RegisterClassExW(&windowClass) == 0) {
+        ThrowLastError("RegisterClassExW");
+    }
+}
+
+// The window rectangle around a client area of this size, centred in the
+// primary monitor's work area.
+RECT CentredFrame(int clientWidth, int clientHeight) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+    RECT workArea;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = workArea.left + (workArea.right - workArea.left - width) / 2;
+    const int top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+// Tab follows the creation order of the windows. Controls without a tab stop
+// never take the focus, so they go first.
+std::vector<Control*> CreationOrder(const Form& form) {
+    std::vector<Control*> order = form.controls();
+    const auto tabStops = std::stable_partition(order.begin(), order.end(), [](const Control* control) {
+        return control->tabOrder() == kNoTabStop;
+    });
+    std::stable_sort(tabStops, order.end(), [](const Control* a, const Control* b) {
+        return a->tabOrder() < b->tabOrder();
+    });
+    return order;
+}
+
+class PeerMaker final : public ControlVisitor {
+public:
+    PeerMaker(ChildFactory& factory, std::function<void()> beforeClick)
+        : factory_(factory), beforeClick_(std::move(beforeClick)) {}
+
+    std::unique_ptr<NativeControl> Make(Control& control) {
+        control.Accept(*this);
+        return std::move(made_);
+    }
+
+    void Visit(Label& control) override { made_ = std::make_unique<LabelPeer>(control, factory_); }
+    void Visit(ComboBox& control) override { made_ = std::make_unique<ComboBoxPeer>(control, factory_); }
+    void Visit(RadioGroup& control) override {
+        made_ = std::make_unique<RadioGroupPeer>(control, factory_);
+    }
+    void Visit(CheckBox& control) override { made_ = std::make_unique<CheckBoxPeer>(control, factory_); }
+    void Visit(SpeedButton& control) override {
+        made_ = std::make_unique<SpeedButtonPeer>(control, factory_, beforeClick_);
+    }
+
+private:
+    ChildFactory& factory_;
+    std::function<void()> beforeClick_;
+    std::unique_ptr<NativeControl> made_;
+};
+
+}  // namespace
+
+FormWindow::OwnedWindow::~OwnedWindow() {
+    if (handle != nullptr) {
+        DestroyWindow(handle);
+    }
+}
+
+FormWindow::FormWindow(Form& form, Dispatcher dispatch)
+    : form_(form), dispatch_(std::move(dispatch)), scale_(Scale::OfScreen()), font_(scale_) {
+    RegisterWindowClass(Procedure);
+    const RECT frame = CentredFrame(scale_(form.clientWidth()), scale_(form.clientHeight()));
+    if (CreateWindowExW(kExStyle, kWindowClass, ToWide(form.caption()).c_str(), kStyle, frame.left,
+                        frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                        GetModuleHandleW(nullptr), this) == nullptr) {
+        ThrowLastError("CreateWindowExW");
+    }
+    CreateControls();
+    form_.AttachPeer(this);
+}
+
+FormWindow::~FormWindow() { form_.AttachPeer(nullptr); }
+
+void FormWindow::Show() {
+    ShowWindow(window_.handle, SW_SHOWNORMAL);
+    UpdateWindow(window_.handle);
+}
+
+void FormWindow::Close() { DestroyWindow(window_.handle); }
+
+void FormWindow::CreateControls() {
+    ChildFactory factory(window_.handle, font_.handle(), scale_);
+    PeerMaker maker(factory, [this] { ReadUserInput(); });
+    for (Control* control : CreationOrder(form_)) {
+        controls_.push_back(maker.Make(*control));
+    }
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_.handle = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_.handle;
+    switch (message) {
+    // The dialog manager sends IDOK and IDCANCEL without a control for Enter and
+    // Esc; the form has neither a default nor a cancel button.
+    case WM_COMMAND:
+        if (lParam != 0) {
+            UserActs(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        }
+        return 0;
+    // A plain window's DefWindowProc gives the focus to the window itself on
+    // activation, which lands in WM_SETFOCUS; dialogs keep it on the control.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+        }
+        break;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_CLOSE:
+        form_.Close();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        window_.handle = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void FormWindow::UserActs(HWND child, WORD notification) {
+    const auto control = std::find_if(controls_.begin(), controls_.end(),
+                                      [child](const auto& peer) { return peer->Owns(child); });
+    if (control != controls_.end()) {
+        dispatch_([&] { (*control)->UserActs(child, notification); });
+    }
+}
+
+void FormWindow::ReadUserInput() {
+    for (const auto& control : controls_) {
+        control->ReadUserInput();
+    }
+}
+
+void FormWindow::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_.handle, focus)) {
+        focus_ = focus;
+    }
+}
+
+void FormWindow::RestoreFocus() {
+    if (focus_ == nullptr || !IsWindowVisible(focus_)) {
+        focus_ = GetNextDlgTabItem(window_.handle, nullptr, FALSE);
+    }
+    SetFocus(focus_);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,96 @@
+#include "ui/Platform.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "ui/win32/ErrorBox.h"
+#include "ui/win32/FormWindow.h"
+#include "ui/win32/Utf8.h"
+#include "ui/win32/Win32Error.h"
+
+namespace ui {
+
+namespace {
+
+// The dialog manager gives the window Tab, the arrow keys, Enter and Esc.
+void DispatchMessages(HWND dialog) {
+    MSG message;
+    BOOL result;
+    while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (result == -1) {
+            win32::ThrowLastError("GetMessageW");
+        }
+        if (!IsDialogMessageW(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+class Win32Platform final : public Platform {
+public:
+    Win32Platform();
+
+    std::string ExecutablePath() const override;
+    void ReleaseMouseCapture() override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void Run(Form& form, const Dispatcher& dispatch) override;
+
+private:
+    // The running form's window, which owns the error boxes.
+    const win32::FormWindow* running_ = nullptr;
+};
+
+// The controls' window classes come from the version 6 common controls,
+// which the manifest asks for.
+Win32Platform::Win32Platform() {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    if (!InitCommonControlsEx(&classes)) {
+        win32::ThrowLastError("InitCommonControlsEx");
+    }
+}
+
+std::string Win32Platform::ExecutablePath() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            win32::ThrowLastError("GetModuleFileNameW");
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            return win32::ToUtf8(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void Win32Platform::ReleaseMouseCapture() {
+    if (GetCapture() != nullptr) {
+        ReleaseCapture();
+    }
+}
+
+void Win32Platform::ShowErrorBox(const std::string& caption, const std::string& text) {
+    win32::ShowErrorBox(running_ == nullptr ? nullptr : running_->handle(), caption, text);
+}
+
+void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {
+    win32::FormWindow window(form, dispatch);
+    struct Running {
+        explicit Running(const win32::FormWindow*& slot, const win32::FormWindow& window) : slot_(slot) {
+            slot_ = &window;
+        }
+        ~Running() { slot_ = nullptr; }
+        const win32::FormWindow*& slot_;
+    } running(running_, window);
+    window.Show();
+    DispatchMessages(window.handle());
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreatePlatform() { return std::make_unique<Win32Platform>(); }
+
+}  // namespace ui
