@@ -1,6 +1,6 @@
 # Sourced by the scripts: installs the Debian packages they need when missing.
 
-RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev fonts-dejavu-core"
+RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libxinerama-dev libxcursor-dev fonts-dejavu-core"
 TEST_PACKAGES="$RUN_PACKAGES libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386
     xvfb xdotool x11-utils x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev"
 

@@ -38,7 +38,7 @@ class Display:
         self.x = xdisplay.Display(self.name)
         self.root = self.x.screen().root
         if dpi != 96:
-            subprocess.run(["xrdb", "-display", self.name, "-merge"],
+            subprocess.run(["xrdb", "-nocpp", "-display", self.name, "-merge"],
                            input=f"Xft.dpi: {dpi}\n", text=True, check=True)
 
     def close(self):
