@@ -2,7 +2,7 @@
 
 RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libxinerama-dev libxcursor-dev fonts-dejavu-core"
 TEST_PACKAGES="$RUN_PACKAGES libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386
-    xvfb xdotool x11-utils x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev"
+    xvfb xdotool x11-utils x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev unzip"
 
 # require_packages PACKAGE...: installs the missing ones with apt-get when root;
 # otherwise prints the exact commands to run and stops.

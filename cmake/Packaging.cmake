@@ -1,0 +1,23 @@
+# The release archive: the program, its readme and, on Linux, its icon, to be
+# unpacked straight into the graphics application's folder.
+install(TARGETS Setup RUNTIME DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(QX_PACKAGE_SYSTEM win32)
+else()
+    set(CPACK_GENERATOR TGZ)
+    set(QX_PACKAGE_SYSTEM linux-${CMAKE_SYSTEM_PROCESSOR})
+    install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/Setup.png DESTINATION .)
+endif()
+
+set(CPACK_PACKAGE_NAME "QX-Setup")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME "QX-Setup-${PROJECT_VERSION}-${QX_PACKAGE_SYSTEM}")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+include(CPack)
