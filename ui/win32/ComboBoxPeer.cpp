@@ -21,7 +21,8 @@ Bounds WithDroppedList(const ComboBox& comboBox) {
 ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, ChildFactory& factory)
     : NativeControl(comboBox),
       comboBox_(comboBox),
-      window_(factory.Create(WC_COMBOBOXW, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+      window_(factory.Create(WC_COMBOBOXW, "",
+                             CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
                              WithDroppedList(comboBox))) {
     for (const std::string& item : comboBox.items()) {
         SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
@@ -30,8 +31,8 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, ChildFactory& factory)
     StateChanged();
 }
 
-// CB_SETCURSEL sends neither CBN_SELCHANGE nor CBN_EDITCHANGE, so this never
-// reaches UserActs (see the CB_SETCURSEL documentation).
+// CBN_SELCHANGE is not sent for CB_SETCURSEL (see its documentation), and
+// CBN_EDITCHANGE only for the user's typing, so this never reaches UserActs.
 void ComboBoxPeer::StateChanged() {
     SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(comboBox_.selectedIndex()), 0);
     SetVisible(window_, comboBox_.visible());

@@ -1,6 +1,7 @@
 #include "ui/win32/FormWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ui/win32/CheckBoxPeer.h"
 #include "ui/win32/ComboBoxPeer.h"
@@ -58,9 +59,9 @@ RECT CentredFrame(int clientWidth, int clientHeight) {
 // never take the focus, so they go first.
 std::vector<Control*> CreationOrder(const Form& form) {
     std::vector<Control*> order = form.controls();
-    const auto tabStops = std::stable_partition(order.begin(), order.end(), [](const Control* control) {
-        return control->tabOrder() == kNoTabStop;
-    });
+    const auto tabStops = std::stable_partition(
+        order.begin(), order.end(),
+        [](const Control* control) { return control->tabOrder() == kNoTabStop; });
     std::stable_sort(tabStops, order.end(), [](const Control* a, const Control* b) {
         return a->tabOrder() < b->tabOrder();
     });
@@ -78,11 +79,15 @@ public:
     }
 
     void Visit(Label& control) override { made_ = std::make_unique<LabelPeer>(control, factory_); }
-    void Visit(ComboBox& control) override { made_ = std::make_unique<ComboBoxPeer>(control, factory_); }
+    void Visit(ComboBox& control) override {
+        made_ = std::make_unique<ComboBoxPeer>(control, factory_);
+    }
     void Visit(RadioGroup& control) override {
         made_ = std::make_unique<RadioGroupPeer>(control, factory_);
     }
-    void Visit(CheckBox& control) override { made_ = std::make_unique<CheckBoxPeer>(control, factory_); }
+    void Visit(CheckBox& control) override {
+        made_ = std::make_unique<CheckBoxPeer>(control, factory_);
+    }
     void Visit(SpeedButton& control) override {
         made_ = std::make_unique<SpeedButtonPeer>(control, factory_, beforeClick_);
     }
@@ -106,8 +111,8 @@ FormWindow::FormWindow(Form& form, Dispatcher dispatch)
     RegisterWindowClass(Procedure);
     const RECT frame = CentredFrame(scale_(form.clientWidth()), scale_(form.clientHeight()));
     if (CreateWindowExW(kExStyle, kWindowClass, ToWide(form.caption()).c_str(), kStyle, frame.left,
-                        frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                        GetModuleHandleW(nullptr), this) == nullptr) {
+                        frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                        nullptr, GetModuleHandleW(nullptr), this) == nullptr) {
         ThrowLastError("CreateWindowExW");
     }
     CreateControls();
@@ -133,7 +138,8 @@ void FormWindow::CreateControls() {
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_.handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

@@ -19,7 +19,8 @@ LabelPeer::LabelPeer(Label& label, ChildFactory& factory)
 void LabelPeer::FitText() {
     const std::wstring text = ToWide(label_.text());
     HDC dc = GetDC(window_);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0)));
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0)));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, previous);
@@ -27,7 +28,8 @@ void LabelPeer::FitText() {
     RECT client;
     GetClientRect(window_, &client);
     if (extent.cx > client.right) {
-        SetWindowPos(window_, nullptr, 0, 0, extent.cx, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, 0, 0, extent.cx, client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -9,10 +9,10 @@ HWND ChildFactory::Create(const wchar_t* windowClass, const std::string& text, D
                           const Bounds& bounds, Group group) {
     const RECT rect = scale_(bounds);
     const DWORD grouping = group == Group::kOwn ? WS_GROUP : 0;
-    HWND child = CreateWindowExW(0, windowClass, ToWide(text).c_str(), WS_CHILD | grouping | style, rect.left,
-                                 rect.top, rect.right - rect.left, rect.bottom - rect.top, parent_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId_)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    HWND child = CreateWindowExW(
+        0, windowClass, ToWide(text).c_str(), WS_CHILD | grouping | style, rect.left, rect.top,
+        rect.right - rect.left, rect.bottom - rect.top, parent_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId_)), GetModuleHandleW(nullptr), nullptr);
     if (child == nullptr) {
         ThrowLastError("CreateWindowExW");
     }

@@ -39,10 +39,11 @@ enum class Group { kOwn, kPrevious };
 // order.
 class ChildFactory {
 public:
-    ChildFactory(HWND parent, HFONT font, Scale scale) : parent_(parent), font_(font), scale_(scale) {}
+    ChildFactory(HWND parent, HFONT font, Scale scale)
+        : parent_(parent), font_(font), scale_(scale) {}
 
-    HWND Create(const wchar_t* windowClass, const std::string& text, DWORD style, const Bounds& bounds,
-                Group group = Group::kOwn);
+    HWND Create(const wchar_t* windowClass, const std::string& text, DWORD style,
+                const Bounds& bounds, Group group = Group::kOwn);
     const Scale& scale() const { return scale_; }
 
 private:

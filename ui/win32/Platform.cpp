@@ -28,6 +28,21 @@ void DispatchMessages(HWND dialog) {
     }
 }
 
+// Makes a form's window the running one for as long as it lives.
+class RunningWindow {
+public:
+    RunningWindow(const win32::FormWindow*& running, const win32::FormWindow& window)
+        : running_(running) {
+        running_ = &window;
+    }
+    ~RunningWindow() { running_ = nullptr; }
+    RunningWindow(const RunningWindow&) = delete;
+    RunningWindow& operator=(const RunningWindow&) = delete;
+
+private:
+    const win32::FormWindow*& running_;
+};
+
 class Win32Platform final : public Platform {
 public:
     Win32Platform();
@@ -54,7 +69,8 @@ Win32Platform::Win32Platform() {
 std::string Win32Platform::ExecutablePath() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
             win32::ThrowLastError("GetModuleFileNameW");
         }
@@ -78,13 +94,7 @@ void Win32Platform::ShowErrorBox(const std::string& caption, const std::string& 
 
 void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {
     win32::FormWindow window(form, dispatch);
-    struct Running {
-        explicit Running(const win32::FormWindow*& slot, const win32::FormWindow& window) : slot_(slot) {
-            slot_ = &window;
-        }
-        ~Running() { slot_ = nullptr; }
-        const win32::FormWindow*& slot_;
-    } running(running_, window);
+    const RunningWindow running(running_, window);
     window.Show();
     DispatchMessages(window.handle());
 }

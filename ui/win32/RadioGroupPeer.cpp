@@ -21,7 +21,8 @@ RadioGroupPeer::RadioGroupPeer(RadioGroup& radioGroup, ChildFactory& factory)
       groupBox_(factory.Create(WC_BUTTONW, radioGroup.text(), BS_GROUPBOX, radioGroup.bounds())) {
     for (std::size_t index = 0; index < radioGroup.items().size(); ++index) {
         items_.push_back(factory.Create(WC_BUTTONW, radioGroup.items()[index], BS_AUTORADIOBUTTON,
-                                        ItemBounds(index), index == 0 ? Group::kOwn : Group::kPrevious));
+                                        ItemBounds(index),
+                                        index == 0 ? Group::kOwn : Group::kPrevious));
     }
     StateChanged();
 }
@@ -59,7 +60,8 @@ Bounds RadioGroupPeer::ItemBounds(std::size_t index) const {
     const Bounds& frame = radioGroup_.bounds();
     const int count = static_cast<int>(radioGroup_.items().size());
     const int rowHeight = (frame.height - kCaptionHeight - kBottomMargin) / count;
-    return {frame.left + kFrameMargin, frame.top + kCaptionHeight + static_cast<int>(index) * rowHeight,
+    return {frame.left + kFrameMargin,
+            frame.top + kCaptionHeight + static_cast<int>(index) * rowHeight,
             frame.width - 2 * kFrameMargin, rowHeight};
 }
 
