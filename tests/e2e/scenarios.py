@@ -145,6 +145,19 @@ def close_box_keeps_file(s):
     expect_bytes(p, before)
 
 
+def alt_f4_keeps_file(s):
+    before = lines("cz", 0, 0, 0, 0, 0, 0)
+    p = s.start(before)
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Down", "space")
+    s.click(w, ANTIALIASING)
+    s.focus(w)
+    s.display.keys("alt+F4")
+    expect_exit_zero(p)
+    expect_bytes(p, before)
+
+
 def tab_order(s):
     """Tab visits HardwareTL, Antialiasing, DepthBuffer, Audio after the combo
     box and the radio group (one stop, entered at 32-bit), then wraps."""
@@ -257,7 +270,7 @@ def size_and_centre(s):
     expect_exit_zero(p)
 
 
-SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, tab_order,
+SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
                                      shift_tab_wraps, enter_and_escape_do_nothing, load_error,
                                      save_error, size_and_centre)}
 
