@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 
 #include "settings/Errors.h"
+#include "settings/TemporaryName.h"
 #include "settings/posix/ErrnoCodes.h"
 
 namespace {
@@ -106,11 +106,10 @@ private:
 std::string TemporaryName(const std::string& target, unsigned attempt) {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto mixed = static_cast<unsigned long>(now.tv_nsec) ^
-                       (reinterpret_cast<std::uintptr_t>(&now) >> 4) ^ (attempt * 0x9E3779B9u);
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", mixed & 0xFFFFFFFFul);
-    return target + suffix;
+    const auto salt = static_cast<std::uint32_t>(now.tv_nsec) ^
+                      static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4) ^
+                      (attempt * 0x9E3779B9u);
+    return TemporaryNameBeside(target, salt);
 }
 
 class PosixFileSystem final : public FileSystem {

@@ -3,9 +3,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "settings/Errors.h"
+#include "settings/TemporaryName.h"
 
 namespace {
 
@@ -98,10 +97,7 @@ constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 std::string TemporaryName(const std::string& target, unsigned attempt) {
-    const DWORD mixed = ::GetTickCount() ^ (::GetCurrentProcessId() << 16) ^ (attempt * 0x9E3779B9u);
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", static_cast<unsigned long>(mixed));
-    return target + suffix;
+    return TemporaryNameBeside(target, ::GetTickCount() ^ (::GetCurrentProcessId() << 16) ^ (attempt * 0x9E3779B9u));
 }
 
 class Win32FileSystem final : public FileSystem {
