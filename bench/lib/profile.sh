@@ -4,6 +4,11 @@
 
 LOADER_RUNS=5
 
+# linux_program NAME: the program file of "setup" or "xlib-floor".
+linux_program() {
+    if [ "$1" = setup ]; then echo "$linux_build/Setup"; else echo "$tools/xlib_floor"; fi
+}
+
 # callgrind_startup NAME PROGRAM [VARIABLE=VALUE...]: profiles one start.
 callgrind_startup() {
     name=$1
@@ -32,15 +37,16 @@ loader_figure() {
     whole "$(median "$bench/profile/figure" 1)"
 }
 
-loader_rows() {
+collect_loader_statistics() {
     for run in $(seq "$LOADER_RUNS"); do
         for name in setup xlib-floor; do
-            program=$linux_build/Setup
-            [ "$name" = setup ] || program=$tools/xlib_floor
             probe /dev/null env LD_DEBUG=statistics \
-                LD_DEBUG_OUTPUT="$bench/profile/loader.$name.$run" "$program"
+                LD_DEBUG_OUTPUT="$bench/profile/loader.$name.$run" "$(linux_program "$name")"
         done
     done
+}
+
+loader_rows() {
     for name in setup xlib-floor; do
         printf '| %s | %s | %s | %s | %s |\n' "$(label "$name")" \
             "$(loader_figure "$name" "total startup time in dynamic loader")" \
@@ -68,12 +74,14 @@ profile_section() {
     echo "| --- | --- | --- |"
     instruction_rows
     echo
-    echo "Costliest functions of Setup, inclusive; a function that hands 99% of its cost to the next one listed is left out."
-    echo
-    echo "| function | instructions | share | in |"
-    echo "| --- | --- | --- | --- |"
-    callgrind_annotate --inclusive=yes --threshold=100 "$bench/profile/setup.callgrind" 2>/dev/null |
-        awk -v limit=10 -f "$root/bench/lib/top-inclusive.awk"
+    echo "Costliest functions, inclusive; a function that hands 99% of its cost to the next one listed is left out."
+    for name in setup setup-no-compose; do
+        echo
+        echo "| function in $(label "$name") | instructions | share | in |"
+        echo "| --- | --- | --- | --- |"
+        callgrind_annotate --inclusive=yes --threshold=100 "$bench/profile/$name.callgrind" 2>/dev/null |
+            awk -v limit=10 -f "$root/bench/lib/top-inclusive.awk"
+    done
     echo
     echo "| library (its own instructions) | instructions | share |"
     echo "| --- | --- | --- |"
@@ -86,11 +94,12 @@ profile_section() {
     echo "| --- | --- | --- | --- | --- |"
     loader_rows
     echo
-    echo "Resident memory of Setup at its first frame, by mapping (KiB; the Xlib floor: $floor_rss KiB in all):"
+    echo "Resident memory at the first frame by mapping, KiB (shared files' pages included):"
     echo
-    echo "| mapping | RSS (KiB) |"
-    echo "| --- | --- |"
-    awk -v limit=10 -f "$root/bench/lib/rss-by-mapping.awk" "$bench/profile/setup.smaps"
+    echo "| mapping | Setup | Xlib floor |"
+    echo "| --- | --- | --- |"
+    awk -v limit=12 -f "$root/bench/lib/rss-by-mapping.awk" "$bench/profile/setup.smaps" \
+        "$bench/profile/xlib-floor.smaps"
     echo
     perf_note
     echo
@@ -99,11 +108,13 @@ profile_section() {
 profile_linux_startup() {
     echo "bench: profiling the Linux start-up"
     mkdir -p "$bench/profile"
-    callgrind_startup xlib-floor "$tools/xlib_floor"
-    callgrind_startup setup "$linux_build/Setup"
-    callgrind_startup setup-no-compose "$linux_build/Setup" XCOMPOSEFILE=/dev/null
-    in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -m "$bench/profile/setup.smaps" -- \
-        "$linux_build/Setup" >/dev/null
-    floor_rss=$(in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -- "$tools/xlib_floor" | cut -d' ' -f3)
+    callgrind_startup xlib-floor "$(linux_program xlib-floor)"
+    callgrind_startup setup "$(linux_program setup)"
+    callgrind_startup setup-no-compose "$(linux_program setup)" XCOMPOSEFILE=/dev/null
+    collect_loader_statistics
+    for name in setup xlib-floor; do
+        in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -m "$bench/profile/$name.smaps" -- \
+            "$(linux_program "$name")" >/dev/null
+    done
     profile_section >"$sections/profile.md"
 }

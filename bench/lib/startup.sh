@@ -5,12 +5,14 @@
 LINUX_ROUNDS=${LINUX_ROUNDS:-25}
 WINE_ROUNDS=${WINE_ROUNDS:-30}
 WARM_UP_ROUNDS=3
+QUIET_MS=250   # the first frame is over once nothing is drawn for this long
 
-# probe OUTPUT COMMAND...: starts COMMAND once, appends "mapped drawn peak_kb".
+# probe OUTPUT COMMAND...: starts COMMAND once, appends "mapped drawn peak_kb
+# damage_events".
 probe() {
     out=$1
     shift
-    in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -- "$@" >>"$out"
+    in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -q "$QUIET_MS" -- "$@" >>"$out"
 }
 
 # The variants: the floors, the programs, and the Linux program without the
@@ -66,15 +68,15 @@ startup_section() {
         echo "## $title"
         echo
         echo "Milliseconds from exec; $rounds interleaved rounds after $WARM_UP_ROUNDS warm-up rounds."
-        echo "First frame: the last damage of the first burst of drawing, 250 ms without any after it."
+        echo "First frame: the last damage of the first burst of drawing, $QUIET_MS ms without any after it."
         echo
-        echo "| program | mapped min / median / max | first frame min / median / max | peak RSS median (KiB) | first frame ÷ floor | peak RSS ÷ floor |"
-        echo "| --- | --- | --- | --- | --- | --- |"
+        echo "| program | mapped min / median / max | first frame min / median / max | damage events to it, median | peak RSS median (KiB) | first frame ÷ floor | peak RSS ÷ floor |"
+        echo "| --- | --- | --- | --- | --- | --- | --- |"
         for variant in "$floor" "$@"; do
             samples=$bench/samples/$variant
-            printf '| %s | %s | %s | %s | %s | %s |\n' "$(label "$variant")" \
+            printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$(label "$variant")" \
                 "$(cell "$(summary "$samples" 1)")" "$(cell "$(summary "$samples" 2)")" \
-                "$(whole "$(median "$samples" 3)")" "$(ratio "$(median "$samples" 2)" "$floor_drawn")" \
+                "$(whole "$(median "$samples" 4)")" "$(whole "$(median "$samples" 3)")" "$(ratio "$(median "$samples" 2)" "$floor_drawn")" \
                 "$(ratio "$(median "$samples" 3)" "$floor_peak")"
         done
         echo

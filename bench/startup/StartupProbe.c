@@ -7,7 +7,7 @@
  * -t: the window to watch, by its title; -s TERM: end the program with SIGTERM
  * rather than SIGKILL (so that valgrind writes its profile); -m: keep a copy of
  * its memory map.
- * Prints: mapped_ms drawn_ms peak_rss_kb */
+ * Prints: mapped_ms drawn_ms peak_rss_kb damage_events (those up to the first frame) */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -148,6 +148,7 @@ static Damage DamageOf(const struct Watched* watched, int count, Window window) 
 struct Timings {
     double mapped_ms;
     double drawn_ms;
+    int damage_events;
 };
 
 /* Follows the windows from their creation: a damage record made only at the
@@ -157,12 +158,12 @@ static struct Timings WatchUntilDrawn(Display* display, int damage_event, const 
     struct Watched watched[kMaxWindows];
     int watched_count = 0;
     Window target = None;
-    struct Timings timings = {-1, -1};
+    struct Timings timings = {-1, -1, 0};
     int drawn = 0;
     for (;;) {
         const double now = NowMs() - started;
         if (drawn && now - timings.drawn_ms >= options->quiet_ms) return timings;
-        if (now > kGiveUpMs) return (struct Timings){timings.mapped_ms, -1};
+        if (now > kGiveUpMs) return (struct Timings){timings.mapped_ms, -1, timings.damage_events};
         if (!XPending(display)) {
             struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
             poll(&connection, 1, drawn ? (int)(options->quiet_ms - (now - timings.drawn_ms)) + 1 : 100);
@@ -184,6 +185,7 @@ static struct Timings WatchUntilDrawn(Display* display, int damage_event, const 
             XDamageSubtract(display, DamageOf(watched, watched_count, target), None, None);
             if (!drawn) drawn = ShowsMoreThanAFill(display, target);
             timings.drawn_ms = at;
+            ++timings.damage_events;
         }
     }
 }
@@ -209,6 +211,6 @@ int main(int argc, char** argv) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (timings.drawn_ms < 0) Fail("no window drawn in time");
-    printf("%.2f %.2f %ld\n", timings.mapped_ms, timings.drawn_ms, peak_kb);
+    printf("%.2f %.2f %ld %d\n", timings.mapped_ms, timings.drawn_ms, peak_kb, timings.damage_events);
     return 0;
 }
