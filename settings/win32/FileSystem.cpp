@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "settings/Errors.h"
 #include "settings/TemporaryName.h"
 
@@ -10,11 +12,13 @@ namespace {
 
 [[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
 
-std::wstring Widen(const std::string& text) {
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                             nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+// A null-terminated UTF-16 path. Not std::wstring, which would link all of
+// libstdc++'s wide string into the program.
+std::vector<wchar_t> Widen(const std::string& text) {
+    const int size = static_cast<int>(text.size());
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
     return wide;
 }
 
@@ -44,7 +48,7 @@ private:
 
 // Others may read the file meanwhile, but not write it.
 HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD attributes) {
-    return ::CreateFileW(Widen(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+    return ::CreateFileW(Widen(path).data(), access, FILE_SHARE_READ, nullptr, disposition,
                          attributes, nullptr);
 }
 
@@ -126,7 +130,7 @@ public:
     }
 
     std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override {
-        const DWORD old = ::GetFileAttributesW(Widen(target).c_str());
+        const DWORD old = ::GetFileAttributesW(Widen(target).data());
         const DWORD attributes =
             old == INVALID_FILE_ATTRIBUTES || (old & kKeptAttributes) == 0 ? FILE_ATTRIBUTE_NORMAL
                                                                            : (old & kKeptAttributes);
@@ -143,14 +147,14 @@ public:
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
-        if (!::MoveFileExW(Widen(temporary).c_str(), Widen(target).c_str(),
+        if (!::MoveFileExW(Widen(temporary).data(), Widen(target).data(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ThrowLastError();
         }
     }
 
     void RemoveQuietly(const std::string& path) noexcept override {
-        ::DeleteFileW(Widen(path).c_str());
+        ::DeleteFileW(Widen(path).data());
     }
 };
 

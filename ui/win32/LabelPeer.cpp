@@ -17,7 +17,7 @@ LabelPeer::LabelPeer(Label& label, ChildFactory& factory)
 // A substituted font may be wider than the one the form was laid out for; the
 // label then grows rather than cut its text.
 void LabelPeer::FitText() {
-    const std::wstring text = ToWide(label_.text());
+    const WideText text = ToWide(label_.text());
     HDC dc = GetDC(window_);
     const HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0)));

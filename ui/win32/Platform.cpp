@@ -67,14 +67,14 @@ Win32Platform::Win32Platform() {
 }
 
 std::string Win32Platform::ExecutablePath() const {
-    std::wstring path(MAX_PATH, L'\0');
+    win32::WideText path(MAX_PATH);
     for (;;) {
         const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()) + 1);
         if (length == 0) {
             win32::ThrowLastError("GetModuleFileNameW");
         }
-        if (length < path.size()) {
+        if (length <= path.size()) {
             path.resize(length);
             return win32::ToUtf8(path);
         }
