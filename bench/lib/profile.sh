@@ -21,11 +21,15 @@ callgrind_startup() {
 
 total_instructions() { awk '/^(summary|totals):/ { print $2; exit }' "$bench/profile/$1.callgrind"; }
 
+# Each reply Xlib waits for is a round trip to the server.
+round_trips() { awk -v wanted=_XReply -f "$root/bench/lib/calls-to.awk" "$bench/profile/$1.callgrind"; }
+
 instruction_rows() {
     floor=$(total_instructions xlib-floor)
     for name in xlib-floor setup setup-no-compose; do
         count=$(total_instructions "$name")
-        printf '| %s | %s | %s |\n' "$(label "$name")" "$count" "$(ratio "$count" "$floor")"
+        printf '| %s | %s | %s | %s |\n' "$(label "$name")" "$count" "$(ratio "$count" "$floor")" \
+            "$(round_trips "$name")"
     done
 }
 
@@ -70,8 +74,8 @@ perf_note() {
 profile_section() {
     echo "## Profile: the Linux Setup up to its first frame"
     echo
-    echo "| program | instructions to the first frame (callgrind) | ÷ floor |"
-    echo "| --- | --- | --- |"
+    echo "| program | instructions to the first frame (callgrind) | ÷ floor | X round trips |"
+    echo "| --- | --- | --- | --- |"
     instruction_rows
     echo
     echo "Costliest functions, inclusive; a function that hands 99% of its cost to the next one listed is left out."

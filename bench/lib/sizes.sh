@@ -1,4 +1,6 @@
-# The programs' files and the shared libraries each one loads.
+# The programs' files and the shared libraries each one loads. The release
+# archives hold the programs built for size (MinSizeRel) and stripped, so the
+# size target is judged on those.
 
 WINDOWS_SIZE_LIMIT=256000   # 250 KiB
 # DLLs that every Windows has; anything else would have to ship beside the program.
@@ -28,31 +30,37 @@ not_system_dlls() {
     done
 }
 
-# size_row LABEL FILE STRIP LIBRARIES...
+# size_row LABEL FILE STRIP LIBRARIES
 size_row() {
     printf '| %s | %s | %s | %s: %s |\n' "$1" "$(bytes_of "$2")" "$(stripped_bytes "$3" "$2")" \
         "$(echo "$4" | wc -l)" "$(echo "$4" | paste -sd' ')"
 }
 
+linux_size_row() { size_row "$1" "$2" strip "$(linux_libraries "$2")"; }
+windows_size_row() { size_row "$1" "$2" i686-w64-mingw32-strip "$(windows_dlls "$2")"; }
+
+sizes_section() {
+    echo "## Sizes"
+    echo
+    echo "| program | bytes | stripped | shared libraries loaded |"
+    echo "| --- | --- | --- | --- |"
+    linux_size_row "Setup (Linux), Release" "$linux_build/Setup"
+    linux_size_row "Setup (Linux), MinSizeRel as released" "$linux_shipped/Setup"
+    linux_size_row "Xlib floor" "$tools/xlib_floor"
+    windows_size_row "Setup.exe, Release" "$windows_build/Setup.exe"
+    windows_size_row "Setup.exe, MinSizeRel as released" "$windows_shipped/Setup.exe"
+    windows_size_row "MessageBoxW floor" "$windows_tools/message_box_floor.exe"
+    echo
+}
+
 measure_sizes() {
     echo "bench: sizes"
-    exe=$windows_build/Setup.exe
-    {
-        echo "## Sizes"
-        echo
-        echo "| program | bytes | stripped | shared libraries loaded |"
-        echo "| --- | --- | --- | --- |"
-        size_row "Setup (Linux)" "$linux_build/Setup" strip "$(linux_libraries "$linux_build/Setup")"
-        size_row "Xlib floor" "$tools/xlib_floor" strip "$(linux_libraries "$tools/xlib_floor")"
-        size_row "Setup.exe" "$exe" i686-w64-mingw32-strip "$(windows_dlls "$exe")"
-        size_row "MessageBoxW floor" "$windows_tools/message_box_floor.exe" i686-w64-mingw32-strip \
-            "$(windows_dlls "$windows_tools/message_box_floor.exe")"
-        echo
-    } >"$sections/sizes.md"
-    size=$(bytes_of "$exe")
-    foreign=$(not_system_dlls "$exe" | paste -sd' ')
-    target "Setup.exe ≤ 250 KiB ($WINDOWS_SIZE_LIMIT bytes)" "$size bytes ($(stripped_bytes \
-        i686-w64-mingw32-strip "$exe") stripped)" "$(at_most "$size" "$WINDOWS_SIZE_LIMIT")"
-    target "Setup.exe imports only system DLLs" "$(windows_dlls "$exe" | paste -sd' ')" \
+    sizes_section >"$sections/sizes.md"
+    shipped=$windows_shipped/Setup.exe
+    size=$(stripped_bytes i686-w64-mingw32-strip "$shipped")
+    foreign=$(not_system_dlls "$shipped" | paste -sd' ')
+    target "Setup.exe as released (MinSizeRel, stripped) ≤ 250 KiB ($WINDOWS_SIZE_LIMIT bytes)" \
+        "$size bytes" "$(at_most "$size" "$WINDOWS_SIZE_LIMIT")"
+    target "Setup.exe imports only system DLLs" "$(windows_dlls "$shipped" | paste -sd' ')" \
         "$([ -z "$foreign" ] && echo yes || echo "no: $foreign")"
 }
