@@ -25,6 +25,15 @@ public:
     virtual void Close() = 0;
 };
 
+// The file a save replaces, as found before the save.
+struct ReplaceTarget {
+    std::string path;
+    bool exists = false;
+    // What the replacement keeps: the mode's permission bits on POSIX, the
+    // file attributes on Windows.
+    unsigned kept = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -35,11 +44,11 @@ public:
 
     // The file that replacing `path` must replace (a symbolic link is followed),
     // after checking that an existing one may be written.
-    virtual std::string ReplaceableTarget(const std::string& path) = 0;
+    virtual ReplaceTarget FindReplaceTarget(const std::string& path) = 0;
 
-    // Creates a new file of our own name beside `target`, exclusively, with the
-    // permission bits of `target` when it exists.
-    virtual std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) = 0;
+    // Creates a new file of our own name beside `target`, exclusively, with
+    // what it keeps of an existing target.
+    virtual std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) = 0;
 
     // Puts `temporary` in the place of `target` in one step.
     virtual void Replace(const std::string& temporary, const std::string& target) = 0;

@@ -33,10 +33,10 @@ private:
 }  // namespace
 
 void ReplaceFileContents(FileSystem& files, const std::string& path, std::string_view bytes) {
-    const std::string target = files.ReplaceableTarget(path);
+    const ReplaceTarget target = files.FindReplaceTarget(path);
     TemporaryFile temporary(files, files.CreateTemporaryBeside(target));
     temporary.file().Write(bytes);
     temporary.file().Flush();
     temporary.file().Close();
-    temporary.PutInPlaceOf(target);
+    temporary.PutInPlaceOf(target.path);
 }

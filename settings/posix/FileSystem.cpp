@@ -125,21 +125,36 @@ public:
         return std::make_unique<PosixInputFile>(fd);
     }
 
-    std::string ReplaceableTarget(const std::string& path) override {
-        const std::string target = FollowLinks(path);
-        // rename() ignores the target's own mode, so ask first.
-        if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
-            ThrowErrno();
+    ReplaceTarget FindReplaceTarget(const std::string& path) override {
+        ReplaceTarget target{path};
+        for (int hops = 0;; ++hops) {
+            struct stat info {};
+            if (::lstat(target.path.c_str(), &info) != 0) {
+                if (errno != ENOENT) {
+                    ThrowErrno();
+                }
+                return target;
+            }
+            if (!S_ISLNK(info.st_mode)) {
+                // rename() ignores the target's own mode, so ask first.
+                if (::access(target.path.c_str(), W_OK) != 0) {
+                    ThrowErrno();
+                }
+                target.exists = true;
+                target.kept = info.st_mode & 07777;
+                return target;
+            }
+            if (hops == kMaxLinks) {
+                throw EInOutError(io_error::kInvalidFilename);
+            }
+            target.path = LinkTarget(target.path);
         }
-        return target;
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override {
-        struct stat old {};
-        const bool exists = ::stat(target.c_str(), &old) == 0;
-        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+        const mode_t mode = target.exists ? static_cast<mode_t>(target.kept) : 0666;
         for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target, attempt);
+            std::string name = TemporaryName(target.path, attempt);
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd < 0 && errno == EEXIST && attempt < 100) {
                 continue;
@@ -148,7 +163,7 @@ public:
                 ThrowCreateErrno();
             }
             // The umask applied at creation must not narrow the old file's bits.
-            if (exists && ::fchmod(fd, mode) != 0) {
+            if (target.exists && ::fchmod(fd, mode) != 0) {
                 const int error = errno;
                 ::close(fd);
                 RemoveQuietly(name);
@@ -168,23 +183,22 @@ public:
     void RemoveQuietly(const std::string& path) noexcept override { ::unlink(path.c_str()); }
 
 private:
-    // The file a chain of symbolic links ends at, existing or not.
-    static std::string FollowLinks(std::string path) {
-        for (int hops = 0;; ++hops) {
-            char link[PATH_MAX];
-            const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
-            if (length < 0) {
-                if (errno == EINVAL || errno == ENOENT) {
-                    return path;
-                }
-                ThrowErrno();
-            }
-            if (hops == 40 || static_cast<std::size_t>(length) == sizeof link) {
-                throw EInOutError(io_error::kInvalidFilename);
-            }
-            const std::string next(link, static_cast<std::size_t>(length));
-            path = next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
+    // As many links as the kernel follows before it gives up (ELOOP).
+    static constexpr int kMaxLinks = 40;
+
+    // Where the symbolic link at `path` points, relative to the link's own
+    // directory.
+    static std::string LinkTarget(const std::string& path) {
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        if (length < 0) {
+            ThrowErrno();
         }
+        if (static_cast<std::size_t>(length) == sizeof link) {
+            throw EInOutError(io_error::kInvalidFilename);
+        }
+        const std::string next(link, static_cast<std::size_t>(length));
+        return next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
     }
 
     // Makes the rename itself durable; the new contents are already safe, so a

@@ -117,25 +117,31 @@ public:
         return std::make_unique<Win32InputFile>(handle);
     }
 
-    std::string ReplaceableTarget(const std::string& path) override {
+    ReplaceTarget FindReplaceTarget(const std::string& path) override {
         // Opening for writing, as the old file would be, gives the errors a
         // read-only, protected or busy file must give; the replace would not.
+        ReplaceTarget target{path};
         Handle probe(Open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
-        if (probe.get() != INVALID_HANDLE_VALUE) {
-            probe.Close();
-        } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+        if (probe.get() == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+                ThrowLastError();
+            }
+            return target;
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!::GetFileInformationByHandle(probe.get(), &info)) {
             ThrowLastError();
         }
-        return path;
+        probe.Close();
+        target.exists = true;
+        target.kept = info.dwFileAttributes & kKeptAttributes;
+        return target;
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override {
-        const DWORD old = ::GetFileAttributesW(Widen(target).data());
-        const DWORD attributes =
-            old == INVALID_FILE_ATTRIBUTES || (old & kKeptAttributes) == 0 ? FILE_ATTRIBUTE_NORMAL
-                                                                           : (old & kKeptAttributes);
+    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+        const DWORD attributes = target.kept == 0 ? FILE_ATTRIBUTE_NORMAL : target.kept;
         for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target, attempt);
+            std::string name = TemporaryName(target.path, attempt);
             const HANDLE handle = Open(name, GENERIC_WRITE, CREATE_NEW, attributes);
             if (handle != INVALID_HANDLE_VALUE) {
                 return std::make_unique<Win32OutputFile>(handle, std::move(name));

@@ -16,10 +16,10 @@ public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
         return SystemFileSystem().OpenExisting(path);
     }
-    std::string ReplaceableTarget(const std::string& path) override {
-        return SystemFileSystem().ReplaceableTarget(path);
+    ReplaceTarget FindReplaceTarget(const std::string& path) override {
+        return SystemFileSystem().FindReplaceTarget(path);
     }
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const std::string& target) override;
+    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override;
     void Replace(const std::string& temporary, const std::string& target) override {
         FailAt(SaveStep::Replace);
         SystemFileSystem().Replace(temporary, target);
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<OutputFile> file_;
 };
 
-inline std::unique_ptr<OutputFile> FaultyFileSystem::CreateTemporaryBeside(const std::string& target) {
+inline std::unique_ptr<OutputFile> FaultyFileSystem::CreateTemporaryBeside(const ReplaceTarget& target) {
     FailAt(SaveStep::Create);
     return std::make_unique<FaultyOutputFile>(*this, SystemFileSystem().CreateTemporaryBeside(target));
 }
