@@ -213,8 +213,16 @@ def load_error(s):
 
 
 def save_error(s):
-    """OK on a read-only setup.ini, as a user who may not write it."""
-    area = tempfile.mkdtemp(prefix="qx-e2e-nobody-")
+    """OK on a read-only setup.ini, as a user whom its mode binds (as root,
+    the unprivileged uid)."""
+    user = NOBODY if os.geteuid() == 0 else None
+    as_user = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] if user else []
+
+    def give(path):
+        if user:
+            os.chown(path, user, user)
+
+    area = tempfile.mkdtemp(prefix="qx-e2e-unprivileged-")
     os.chmod(area, 0o755)
     program = shutil.copy(s.args.program, area)
     os.chmod(program, 0o755)
@@ -225,18 +233,17 @@ def save_error(s):
         f.write(before)
     os.chmod(os.path.join(workdir, "setup.ini"), 0o444)
     for path in (workdir, os.path.join(workdir, "setup.ini")):
-        os.chown(path, NOBODY, NOBODY)
+        give(path)
     env = {}
     if s.args.wine:
         home = os.path.join(area, "home")
         os.mkdir(home)
-        os.chown(home, NOBODY, NOBODY)
+        give(home)
         env = dict(s.runner_env(os.path.join(home, "wine")), HOME=home)
-        subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
-                        "wineboot", "-i"], env=dict(s.display.env(), **env), check=True,
+        subprocess.run([*as_user, "wineboot", "-i"], env=dict(s.display.env(), **env), check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        p = s.start(workdir=workdir, user=NOBODY, program=program, env=env)
+        p = s.start(workdir=workdir, user=user, program=program, env=env)
         w = s.window()
         for _ in range(2):
             s.click(w, OK_BUTTON)
@@ -247,8 +254,7 @@ def save_error(s):
         expect_bytes(p, before)
     finally:
         if s.args.wine:
-            subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
-                            "wineserver", "-k"], env=dict(os.environ, **env))
+            subprocess.run([*as_user, "wineserver", "-k"], env=dict(os.environ, **env))
         shutil.rmtree(area, ignore_errors=True)
 
 
