@@ -1,6 +1,8 @@
 # Sourced by the scripts: installs the Debian packages they need when missing.
 
-RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libxinerama-dev libxcursor-dev fonts-dejavu-core"
+# FLTK's static library needs the X and font libraries' own -dev packages.
+RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libx11-dev libxext-dev libxft-dev libfontconfig-dev
+    libxrender-dev libxcursor-dev libxfixes-dev libxinerama-dev fonts-dejavu-core"
 TEST_PACKAGES="$RUN_PACKAGES libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386
     xvfb xdotool x11-utils x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev unzip"
 
