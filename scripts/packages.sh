@@ -4,7 +4,7 @@
 RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libx11-dev libxext-dev libxft-dev libfontconfig-dev
     libxrender-dev libxcursor-dev libxfixes-dev libxinerama-dev fonts-dejavu-core"
 TEST_PACKAGES="$RUN_PACKAGES libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386
-    xvfb xdotool x11-utils x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev unzip"
+    xvfb xdotool x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev unzip"
 
 # require_packages PACKAGE...: installs the missing ones with apt-get when root;
 # otherwise prints the exact commands to run and stops.

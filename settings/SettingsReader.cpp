@@ -1,7 +1,9 @@
 #include "settings/SettingsReader.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/Errors.h"
 
@@ -76,38 +78,6 @@ std::string ReadText(ByteReader& reader) {
     return text;
 }
 
-std::int32_t ReadInteger(ByteReader& reader) {
-    int byte = reader.Peek();
-    for (; byte != kEnd && byte <= kBlank; byte = reader.Peek()) {
-        if (byte == kCtrlZ) {
-            reader.EndHere();
-            return 0;
-        }
-        reader.Next();
-    }
-    if (byte == kEnd) {
-        return 0;
-    }
-    std::string token;
-    for (; byte != kEnd && byte > kBlank && token.size() < kMaxTokenLength; byte = reader.Peek()) {
-        token.push_back(static_cast<char>(reader.Next()));
-    }
-    const auto value = ParseInteger(token);
-    if (!value) {
-        throw EInOutError(io_error::kInvalidNumericInput);
-    }
-    return *value;
-}
-
-void SkipLine(ByteReader& reader) {
-    for (int byte = reader.Next(); byte != kEnd && byte != '\n'; byte = reader.Next()) {
-        if (byte == kCtrlZ) {
-            reader.EndHere();
-            return;
-        }
-    }
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -156,8 +126,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-}  // namespace
-
+// Decimal with an optional sign, or "$", "x", "X", "0x", "0X" and one to eight
+// hexadecimal digits as 32 signed bits.
 std::optional<std::int32_t> ParseInteger(std::string_view token) {
     for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
         if (StartsWith(token, prefix)) {
@@ -167,12 +137,44 @@ std::optional<std::int32_t> ParseInteger(std::string_view token) {
     return ParseDecimal(token);
 }
 
+std::int32_t ReadInteger(ByteReader& reader) {
+    int byte = reader.Peek();
+    for (; byte != kEnd && byte <= kBlank; byte = reader.Peek()) {
+        if (byte == kCtrlZ) {
+            reader.EndHere();
+            return 0;
+        }
+        reader.Next();
+    }
+    if (byte == kEnd) {
+        return 0;
+    }
+    std::string token;
+    for (; byte != kEnd && byte > kBlank && token.size() < kMaxTokenLength; byte = reader.Peek()) {
+        token.push_back(static_cast<char>(reader.Next()));
+    }
+    const auto value = ParseInteger(token);
+    if (!value) {
+        throw EInOutError(io_error::kInvalidNumericInput);
+    }
+    return *value;
+}
+
+void SkipLine(ByteReader& reader) {
+    for (int byte = reader.Next(); byte != kEnd && byte != '\n'; byte = reader.Next()) {
+        if (byte == kCtrlZ) {
+            reader.EndHere();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void ReadSettings(InputFile& file, SetupSettings& settings) {
     ByteReader reader(file);
     settings.Language = ReadText(reader);
-    for (std::int32_t SetupSettings::*field :
-         {&SetupSettings::BitDepth, &SetupSettings::DepthBuffer, &SetupSettings::HardwareTL,
-          &SetupSettings::Antialiasing, &SetupSettings::Audio, &SetupSettings::Sound}) {
+    for (const auto field : kSettingsNumbers) {
         settings.*field = ReadInteger(reader);
         SkipLine(reader);
     }

@@ -16,12 +16,11 @@ void AppendLine(std::string& text, std::int32_t value) {
 
 std::string FormatSettings(const SetupSettings& settings) {
     std::string text;
-    text.reserve(settings.Language.size() + 6 * 13 + 2);
+    text.reserve(settings.Language.size() + 2 + kSettingsNumbers.size() * 13);
     text += settings.Language;
     text += "\r\n";
-    for (const std::int32_t value : {settings.BitDepth, settings.DepthBuffer, settings.HardwareTL,
-                                     settings.Antialiasing, settings.Audio, settings.Sound}) {
-        AppendLine(text, value);
+    for (const auto field : kSettingsNumbers) {
+        AppendLine(text, settings.*field);
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,3 +18,8 @@ struct SetupSettings {
     bool operator==(const SetupSettings& other) const;
     bool operator!=(const SetupSettings& other) const { return !(*this == other); }
 };
+
+// The six numbers, in the order of their lines after the language.
+constexpr std::array<std::int32_t SetupSettings::*, 6> kSettingsNumbers{
+    &SetupSettings::BitDepth, &SetupSettings::DepthBuffer, &SetupSettings::HardwareTL,
+    &SetupSettings::Antialiasing, &SetupSettings::Audio, &SetupSettings::Sound};

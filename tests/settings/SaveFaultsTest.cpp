@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFile.h"
 #include "support/SettingsPrinter.h"
+#include "support/ErrorCode.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
@@ -28,17 +29,12 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class SaveFaultsTest : public testing::TestWithParam<FaultCase> {
 protected:
-    // Fails the test unless `operation` raises the injected error.
+    // The code of the error `operation` raises through the faulty file access.
     template <typename Operation>
-    void ExpectInjectedError(Operation operation) {
+    int InjectedErrorOf(Operation operation) {
         FaultyFileSystem files(GetParam().step, GetParam().code);
         const SettingsStore store(files, dir.File("setup.ini"));
-        try {
-            operation(store);
-            ADD_FAILURE() << "no error raised";
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(error.ErrorCode(), GetParam().code);
-        }
+        return ErrorCodeOf([&] { operation(store); });
     }
 
     TempDir dir;
@@ -47,14 +43,15 @@ protected:
 TEST_P(SaveFaultsTest, SaveLeavesOldFileAndNoTemporary) {
     const std::string old = "eng\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
     WriteBytes(dir.File("setup.ini"), old);
-    ExpectInjectedError([](const SettingsStore& store) { store.Save({"cz", 1, 1, 1, 1, 1, 1}); });
+    EXPECT_EQ(InjectedErrorOf([](const SettingsStore& store) { store.Save({"cz", 1, 1, 1, 1, 1, 1}); }),
+              GetParam().code);
     EXPECT_EQ(ReadBytes(dir.File("setup.ini")), old);
     EXPECT_EQ(ListDirectory(dir.path()), "setup.ini ");
 }
 
 TEST_P(SaveFaultsTest, FailedDefaultsLeaveNoFile) {
     SetupSettings settings;
-    ExpectInjectedError([&](const SettingsStore& store) { store.Load(settings); });
+    EXPECT_EQ(InjectedErrorOf([&](const SettingsStore& store) { store.Load(settings); }), GetParam().code);
     EXPECT_EQ(ListDirectory(dir.path()), "");
     EXPECT_EQ(settings, SetupSettings{});
 }
