@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/Form.h"
+
 namespace ui {
 
-Control::Control(std::string name, Bounds bounds, std::string text, int tabOrder)
-    : name_(std::move(name)), bounds_(bounds), text_(std::move(text)), tabOrder_(tabOrder) {}
+Control::Control(Form& form, std::string name, Bounds bounds, std::string text, int tabOrder)
+    : name_(std::move(name)), bounds_(bounds), text_(std::move(text)), tabOrder_(tabOrder) {
+    form.Place(*this);
+}
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
@@ -18,11 +22,12 @@ void Control::NotifyPeer() {
     }
 }
 
-Label::Label(std::string name, Bounds bounds, std::string text)
-    : Control(std::move(name), bounds, std::move(text), kNoTabStop) {}
+Label::Label(Form& form, std::string name, Bounds bounds, std::string text)
+    : Control(form, std::move(name), bounds, std::move(text), kNoTabStop) {}
 
-ComboBox::ComboBox(std::string name, Bounds bounds, std::vector<std::string> items, int tabOrder)
-    : Control(std::move(name), bounds, "", tabOrder), items_(std::move(items)) {}
+ComboBox::ComboBox(Form& form, std::string name, Bounds bounds, std::vector<std::string> items,
+                   int tabOrder)
+    : Control(form, std::move(name), bounds, "", tabOrder), items_(std::move(items)) {}
 
 void ComboBox::setSelectedIndex(int index) {
     Select(index);
@@ -43,9 +48,10 @@ void ComboBox::Select(int index) {
     SetTextState(valid ? items_[static_cast<size_t>(index)] : std::string());
 }
 
-RadioGroup::RadioGroup(std::string name, Bounds bounds, std::string caption,
+RadioGroup::RadioGroup(Form& form, std::string name, Bounds bounds, std::string caption,
                        std::vector<std::string> items, int tabOrder)
-    : Control(std::move(name), bounds, std::move(caption), tabOrder), items_(std::move(items)) {}
+    : Control(form, std::move(name), bounds, std::move(caption), tabOrder),
+      items_(std::move(items)) {}
 
 void RadioGroup::setSelectedIndex(int index) {
     selectedIndex_ = Valid(index);
@@ -58,16 +64,17 @@ int RadioGroup::Valid(int index) const {
     return index >= 0 && index < static_cast<int>(items_.size()) ? index : kNoSelection;
 }
 
-CheckBox::CheckBox(std::string name, Bounds bounds, std::string text, int tabOrder)
-    : Control(std::move(name), bounds, std::move(text), tabOrder) {}
+CheckBox::CheckBox(Form& form, std::string name, Bounds bounds, std::string text, int tabOrder)
+    : Control(form, std::move(name), bounds, std::move(text), tabOrder) {}
 
 void CheckBox::setChecked(bool checked) {
     checked_ = checked;
     NotifyPeer();
 }
 
-SpeedButton::SpeedButton(std::string name, Bounds bounds, std::string text,
+SpeedButton::SpeedButton(Form& form, std::string name, Bounds bounds, std::string text,
                          std::function<void()> onClick)
-    : Control(std::move(name), bounds, std::move(text), kNoTabStop), onClick_(std::move(onClick)) {}
+    : Control(form, std::move(name), bounds, std::move(text), kNoTabStop),
+      onClick_(std::move(onClick)) {}
 
 }  // namespace ui

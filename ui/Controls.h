@@ -21,6 +21,7 @@ struct Bounds {
 constexpr int kNoTabStop = -1;
 constexpr int kNoSelection = -1;
 
+class Form;
 class Label;
 class ComboBox;
 class RadioGroup;
@@ -49,9 +50,10 @@ protected:
     ~ControlPeer() = default;
 };
 
+// A control joins its form when it is made, in the form's order of placement.
 class Control {
 public:
-    Control(std::string name, Bounds bounds, std::string text, int tabOrder);
+    Control(Form& form, std::string name, Bounds bounds, std::string text, int tabOrder);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -84,7 +86,7 @@ private:
 
 class Label final : public Control {
 public:
-    Label(std::string name, Bounds bounds, std::string text);
+    Label(Form& form, std::string name, Bounds bounds, std::string text);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };
 
@@ -92,7 +94,7 @@ public:
 // item equal to the text, or kNoSelection.
 class ComboBox final : public Control {
 public:
-    ComboBox(std::string name, Bounds bounds, std::vector<std::string> items, int tabOrder);
+    ComboBox(Form& form, std::string name, Bounds bounds, std::vector<std::string> items, int tabOrder);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     const std::vector<std::string>& items() const { return items_; }
@@ -112,7 +114,7 @@ private:
 // A captioned one-column group of radio buttons; text() is the caption.
 class RadioGroup final : public Control {
 public:
-    RadioGroup(std::string name, Bounds bounds, std::string caption,
+    RadioGroup(Form& form, std::string name, Bounds bounds, std::string caption,
                std::vector<std::string> items, int tabOrder);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
@@ -132,7 +134,7 @@ private:
 
 class CheckBox final : public Control {
 public:
-    CheckBox(std::string name, Bounds bounds, std::string text, int tabOrder);
+    CheckBox(Form& form, std::string name, Bounds bounds, std::string text, int tabOrder);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     bool checked() const { return checked_; }
@@ -148,7 +150,8 @@ private:
 // mouse only.
 class SpeedButton final : public Control {
 public:
-    SpeedButton(std::string name, Bounds bounds, std::string text, std::function<void()> onClick);
+    SpeedButton(Form& form, std::string name, Bounds bounds, std::string text,
+                std::function<void()> onClick);
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
     void Click() const { onClick_(); }

@@ -28,7 +28,8 @@ public:
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
 
-    // Every control, in the order the form placed them (top to bottom).
+    // Every control, in the order they were made: a form's members in the order
+    // they are declared.
     const std::vector<Control*>& controls() const { return controls_; }
     // The visible controls that Tab visits, in Tab order.
     std::vector<Control*> TabStops() const;
@@ -40,10 +41,10 @@ public:
     // The peer is owned by the backend and must outlive its attachment.
     void AttachPeer(FormPeer* peer) { peer_ = peer; }
 
-protected:
+private:
+    friend class Control;
     void Place(Control& control) { controls_.push_back(&control); }
 
-private:
     std::string caption_;
     int clientWidth_;
     int clientHeight_;

@@ -1,37 +1,30 @@
 #include "window/usetup.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
-#include <utility>
+#include <string_view>
 
 #include "settings/SettingsFile.h"
 
 namespace {
 
+// The language code of each of ComboBox1's items.
+constexpr std::array<std::string_view, 2> kLanguageCodes{"cz", "eng"};
 constexpr int kCzech = 0;
-constexpr int kEnglish = 1;
+
+// The code's item, or kNoSelection for any other text.
+int LanguageItem(const std::string& code) {
+    const auto match = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code);
+    return match == kLanguageCodes.end() ? ui::kNoSelection : static_cast<int>(match - kLanguageCodes.begin());
+}
+
+// A colour depth past either end of the items selects that end: below, no
+// choice; above, "32-bit", so that a file holding the bit count itself (16 or
+// 32) still shows the fuller depth.
+int BitDepthItem(std::int32_t bitDepth) { return std::clamp(bitDepth, -1, 1); }
 
 }  // namespace
 
-TForm1::TForm1(SetupSettings& settings)
-    : ui::Form("QX Setup", 179, 311),
-      //           name           left top width height  text                          tab order
-      Label1      {"Label1",      {8,   8,  86, 13}, "Jazyk / Language"},
-      ComboBox1   {"ComboBox1",   {8,  24, 145, 21}, {"\xC4\x8C" "esky", "English"},   0},
-      RadioGroup1 {"RadioGroup1", {8,  56, 145, 49}, "BitDepth", {"16-bit", "32-bit"}, 1},
-      CheckBox3   {"CheckBox3",   {8, 112,  97, 17}, "DepthBuffer",                    4},
-      CheckBox1   {"CheckBox1",   {8, 136,  97, 17}, "HardwareTL",                     2},
-      CheckBox2   {"CheckBox2",   {8, 160,  97, 17}, "Antialiasing",                   3},
-      CheckBox4   {"CheckBox4",   {8, 200,  97, 17}, "Audio",                          5},
-      CheckBox5   {"CheckBox5",   {8, 224,  97, 17}, "Sound",                          6},
-      SpeedButton1{"SpeedButton1", {32, 264, 121, 22}, "OK", [this] { SpeedButton1Click(); }},
-      settings_(settings) {
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &Label1, &ComboBox1, &RadioGroup1, &CheckBox3, &CheckBox1, &CheckBox2, &CheckBox4,
-             &CheckBox5, &SpeedButton1}) {
-        Place(*control);
-    }
+TForm1::TForm1(SetupSettings& settings) : ui::Form("QX Setup", 179, 311), settings_(settings) {
     ComboBox1.setSelectedIndex(kCzech);
     CheckBox5.setVisible(false);
 }
@@ -58,23 +51,21 @@ std::array<std::pair<TForm1::FlagField, ui::CheckBox*>, 5> TForm1::FlagBoxes() {
     }};
 }
 
+// Any other language leaves the combo box as it is.
 void TForm1::ApplySettingsToControls() {
-    if (settings_.Language == "cz") {
-        ComboBox1.setSelectedIndex(kCzech);
-    } else if (settings_.Language == "eng") {
-        ComboBox1.setSelectedIndex(kEnglish);
+    if (const int item = LanguageItem(settings_.Language); item != ui::kNoSelection) {
+        ComboBox1.setSelectedIndex(item);
     }
-    RadioGroup1.setSelectedIndex(std::clamp(settings_.BitDepth, -1, 1));
+    RadioGroup1.setSelectedIndex(BitDepthItem(settings_.BitDepth));
     for (const auto& [field, box] : FlagBoxes()) {
         box->setChecked(settings_.*field == 1);
     }
 }
 
+// Text typed to match no item keeps the language as it is.
 void TForm1::ReadSettingsFromControls() {
-    if (ComboBox1.selectedIndex() == kCzech) {
-        settings_.Language = "cz";
-    } else if (ComboBox1.selectedIndex() == kEnglish) {
-        settings_.Language = "eng";
+    if (const int item = ComboBox1.selectedIndex(); item != ui::kNoSelection) {
+        settings_.Language = kLanguageCodes[static_cast<std::size_t>(item)];
     }
     settings_.BitDepth = RadioGroup1.selectedIndex();
     for (const auto& [field, box] : FlagBoxes()) {
