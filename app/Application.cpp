@@ -9,6 +9,9 @@ Application::Application(ui::Platform& platform)
     : platform_(platform), title_(ApplicationTitle(platform.ExecutablePath())) {}
 
 void Application::Run(ui::Form& mainForm) {
+    if (mainForm.closed()) {
+        return;
+    }
     platform_.Run(mainForm, [this](const ui::Handler& handler) { Dispatch(handler); });
 }
 

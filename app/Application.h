@@ -16,7 +16,8 @@ public:
     // from it is shown at once and the program goes on.
     void CreateForm(const ui::Handler& formCreate) { Dispatch(formCreate); }
 
-    // Shows the main form and runs the message loop until the form closes.
+    // Shows the main form and runs the message loop until the form closes; a
+    // form already closed is not shown.
     void Run(ui::Form& mainForm);
 
     // Runs one event handler, showing any error that leaves it.

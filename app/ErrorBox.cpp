@@ -12,5 +12,5 @@ void ShowErrorBox(ui::Platform& platform, const std::string& title, const Except
     if (dynamic_cast<const EAbort*>(&error) != nullptr) {
         return;
     }
-    platform.ShowErrorBox(title, ErrorBoxText(error.Message()));
+    platform.ShowStopBox(title, ErrorBoxText(error.Message()));
 }

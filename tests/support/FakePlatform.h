@@ -12,7 +12,7 @@ class FakePlatform final : public ui::Platform {
 public:
     std::string ExecutablePath() const override { return executablePath; }
     void ReleaseMouseCapture() override { events.push_back("release capture"); }
-    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    void ShowStopBox(const std::string& caption, const std::string& text) override {
         events.push_back("box " + caption + ": " + text);
     }
     void Run(ui::Form& form, const ui::Dispatcher& dispatch) override {

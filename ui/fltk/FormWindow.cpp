@@ -4,47 +4,17 @@
 #include <FL/x.H>
 #include <algorithm>
 
-#include "ui/fltk/CheckBoxPeer.h"
-#include "ui/fltk/ComboBoxPeer.h"
-#include "ui/fltk/LabelPeer.h"
-#include "ui/fltk/RadioGroupPeer.h"
+#include "ui/fltk/PeerFactory.h"
 #include "ui/fltk/Scale.h"
-#include "ui/fltk/SpeedButtonPeer.h"
 
 namespace ui::fltk {
-
-namespace {
-
-// Creates the peer of a control in the current FLTK group, which owns it.
-class PeerFactory final : public ControlVisitor {
-public:
-    explicit PeerFactory(const Dispatcher& dispatch) : dispatch_(dispatch) {}
-
-    void Visit(Label& control) override { created = new LabelPeer(control, Scaled(control.bounds())); }
-    void Visit(ComboBox& control) override { created = new ComboBoxPeer(control, Scaled(control.bounds())); }
-    void Visit(RadioGroup& control) override {
-        created = new RadioGroupPeer(control, Scaled(control.bounds()));
-    }
-    void Visit(CheckBox& control) override { created = new CheckBoxPeer(control, Scaled(control.bounds())); }
-    void Visit(SpeedButton& control) override {
-        created = new SpeedButtonPeer(control, Scaled(control.bounds()), dispatch_);
-    }
-
-    NativeControl* created = nullptr;
-
-private:
-    const Dispatcher& dispatch_;
-};
-
-}  // namespace
 
 FormWindow::FormWindow(Form& form, const Dispatcher& dispatch)
     : Fl_Double_Window(Scaled(form.clientWidth()), Scaled(form.clientHeight())), form_(form) {
     copy_label(form.caption().c_str());
     PeerFactory factory(dispatch);
     for (Control* control : form.controls()) {
-        control->Accept(factory);
-        controls_.push_back(factory.created);
+        controls_.push_back(&factory.Create(*control));
     }
     end();
     size_range(w(), h(), w(), h());

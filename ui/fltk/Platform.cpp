@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "ui/fltk/DialogFont.h"
-#include "ui/fltk/ErrorBox.h"
+#include "ui/fltk/StopBox.h"
 #include "ui/fltk/FormWindow.h"
 #include "ui/icon/SetupIcon.xpm"
 
@@ -43,15 +43,12 @@ public:
     // FLTK's capture is the pushed widget, which gets the mouse until release.
     void ReleaseMouseCapture() override { Fl::pushed(nullptr); }
 
-    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    void ShowStopBox(const std::string& caption, const std::string& text) override {
         OpenToolkit();
         fltk::ShowStopBox(caption, text);
     }
 
     void Run(Form& form, const Dispatcher& dispatch) override {
-        if (form.closed()) {
-            return;
-        }
         OpenToolkit();
         fltk::FormWindow window(form, dispatch);
         window.ShowCentred();

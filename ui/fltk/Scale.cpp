@@ -3,14 +3,11 @@
 #include <X11/Xresource.h>
 
 #include <FL/x.H>
-#include <cmath>
 #include <cstdlib>
 
 namespace ui::fltk {
 
 namespace {
-
-constexpr double kLayoutDpi = 96.0;
 
 // The Xft.dpi resource, or 0 when it is not set.
 double ResourceDpi() {
@@ -32,21 +29,12 @@ double ResourceDpi() {
 
 }  // namespace
 
-double DpiScale() {
-    static const double scale = [] {
+const Scaling& ScreenScaling() {
+    static const Scaling scaling = [] {
         const double dpi = ResourceDpi();
-        return dpi > 0.0 ? dpi / kLayoutDpi : 1.0;
+        return Scaling(dpi > 0.0 ? dpi : Scaling::kLayoutDpi);
     }();
-    return scale;
-}
-
-int Scaled(int pixels) { return static_cast<int>(std::lround(pixels * DpiScale())); }
-
-Bounds Scaled(const Bounds& bounds) {
-    const int left = Scaled(bounds.left);
-    const int top = Scaled(bounds.top);
-    return {left, top, Scaled(bounds.left + bounds.width) - left,
-            Scaled(bounds.top + bounds.height) - top};
+    return scaling;
 }
 
 }  // namespace ui::fltk

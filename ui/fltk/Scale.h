@@ -1,18 +1,16 @@
-// Sizes on the screen. Forms are laid out at 96 dpi; the desktop tells X
-// clients its resolution through the Xft.dpi resource.
+// Sizes on the screen. The desktop tells X clients its resolution through the
+// Xft.dpi resource.
 #pragma once
 
-#include "ui/Controls.h"
+#include "ui/Scaling.h"
 
 namespace ui::fltk {
 
-// Xft.dpi / 96, or 1 when the resource is not set. Needs the display open.
-double DpiScale();
+// At Xft.dpi, or at 96 dpi when the resource is not set. Needs the display open.
+const Scaling& ScreenScaling();
 
-// A length or coordinate at 96 dpi in screen pixels, rounded.
-int Scaled(int pixels);
-
-// Bounds in screen pixels; edges are scaled, so neighbours stay adjacent.
-Bounds Scaled(const Bounds& bounds);
+// A length, coordinate or bounds at 96 dpi in screen pixels.
+inline int Scaled(int pixels) { return ScreenScaling()(pixels); }
+inline Bounds Scaled(const Bounds& bounds) { return ScreenScaling()(bounds); }
 
 }  // namespace ui::fltk

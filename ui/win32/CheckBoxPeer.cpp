@@ -4,19 +4,15 @@
 
 namespace ui::win32 {
 
-CheckBoxPeer::CheckBoxPeer(CheckBox& checkBox, ChildFactory& factory)
+CheckBoxPeer::CheckBoxPeer(CheckBox& checkBox, PeerFactory& factory)
     : NativeControl(checkBox),
       checkBox_(checkBox),
-      window_(factory.Create(WC_BUTTONW, checkBox.text(), BS_AUTOCHECKBOX | WS_TABSTOP,
-                             checkBox.bounds())) {
+      window_(AddWindow(factory, WC_BUTTONW, checkBox.text(), BS_AUTOCHECKBOX | WS_TABSTOP, checkBox.bounds())) {
     StateChanged();
 }
 
 // BM_SETCHECK sends no BN_CLICKED, so this never reaches UserActs.
-void CheckBoxPeer::StateChanged() {
-    SetChecked(window_, checkBox_.checked());
-    SetVisible(window_, checkBox_.visible());
-}
+void CheckBoxPeer::ShowState() { SetChecked(window_, checkBox_.checked()); }
 
 void CheckBoxPeer::UserActs(HWND /*window*/, WORD notification) {
     if (notification == BN_CLICKED) {

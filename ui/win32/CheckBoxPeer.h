@@ -6,14 +6,14 @@ namespace ui::win32 {
 
 class CheckBoxPeer final : public NativeControl {
 public:
-    CheckBoxPeer(CheckBox& checkBox, ChildFactory& factory);
+    CheckBoxPeer(CheckBox& checkBox, PeerFactory& factory);
 
-    void StateChanged() override;
-    bool Owns(HWND window) const override { return window == window_; }
     void UserActs(HWND window, WORD notification) override;
     void ReadUserInput() override;
 
 private:
+    void ShowState() override;
+
     CheckBox& checkBox_;
     HWND window_;
 };

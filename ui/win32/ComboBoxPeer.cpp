@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/win32/PeerFactory.h"
 #include "ui/win32/Utf8.h"
 
 namespace ui::win32 {
@@ -18,24 +19,22 @@ Bounds WithDroppedList(const ComboBox& comboBox) {
 
 }  // namespace
 
-ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, ChildFactory& factory)
+ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, PeerFactory& factory)
     : NativeControl(comboBox),
       comboBox_(comboBox),
-      window_(factory.Create(WC_COMBOBOXW, "",
-                             CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                             WithDroppedList(comboBox))) {
+      window_(AddWindow(factory, WC_COMBOBOXW, "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                        WithDroppedList(comboBox))) {
     for (const std::string& item : comboBox.items()) {
         SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
     }
-    FitClosedHeight(factory.scale()(comboBox.bounds().height));
+    FitClosedHeight(factory.scaling()(comboBox.bounds()).height);
     StateChanged();
 }
 
 // CBN_SELCHANGE is not sent for CB_SETCURSEL (see its documentation), and
 // CBN_EDITCHANGE only for the user's typing, so this never reaches UserActs.
-void ComboBoxPeer::StateChanged() {
+void ComboBoxPeer::ShowState() {
     SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(comboBox_.selectedIndex()), 0);
-    SetVisible(window_, comboBox_.visible());
 }
 
 // At CBN_SELCHANGE the edit field still shows the previous text.

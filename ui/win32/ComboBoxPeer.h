@@ -7,14 +7,13 @@ namespace ui::win32 {
 // A CBS_DROPDOWN combo box: an edit field over a list that drops down.
 class ComboBoxPeer final : public NativeControl {
 public:
-    ComboBoxPeer(ComboBox& comboBox, ChildFactory& factory);
+    ComboBoxPeer(ComboBox& comboBox, PeerFactory& factory);
 
-    void StateChanged() override;
-    bool Owns(HWND window) const override { return window == window_; }
     void UserActs(HWND window, WORD notification) override;
     void ReadUserInput() override;
 
 private:
+    void ShowState() override;
     void FitClosedHeight(int height);
 
     ComboBox& comboBox_;

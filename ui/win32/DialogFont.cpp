@@ -1,6 +1,6 @@
 #include "ui/win32/DialogFont.h"
 
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
 
@@ -11,12 +11,12 @@ constexpr int kCharacterHeight = -11;
 
 }  // namespace
 
-DialogFont::DialogFont(const Scale& scale)
-    : font_(CreateFontW(scale(kCharacterHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+DialogFont::DialogFont(const Scaling& scaling)
+    : font_(CreateFontW(scaling(kCharacterHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
     if (font_ == nullptr) {
-        ThrowLastError("CreateFontW");
+        ThrowWindowSystemError("CreateFontW");
     }
 }
 

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-#include "ui/win32/Scale.h"
+#include "ui/Scaling.h"
 
 namespace ui::win32 {
 
 // The font of the form and every control: MS Sans Serif, 8 pt.
 class DialogFont {
 public:
-    explicit DialogFont(const Scale& scale);
+    explicit DialogFont(const Scaling& scaling);
     ~DialogFont() { DeleteObject(font_); }
     DialogFont(const DialogFont&) = delete;
     DialogFont& operator=(const DialogFont&) = delete;

@@ -1,15 +1,11 @@
 #include "ui/win32/FormWindow.h"
 
 #include <algorithm>
-#include <functional>
 
-#include "ui/win32/CheckBoxPeer.h"
-#include "ui/win32/ComboBoxPeer.h"
-#include "ui/win32/LabelPeer.h"
-#include "ui/win32/RadioGroupPeer.h"
-#include "ui/win32/SpeedButtonPeer.h"
+#include "ui/win32/PeerFactory.h"
+#include "ui/win32/Scale.h"
 #include "ui/win32/Utf8.h"
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
 
@@ -31,13 +27,13 @@ void RegisterWindowClass(WNDPROC procedure) {
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     if (windowClass.hIcon == nullptr) {
-        ThrowLastError("LoadIconW");
+        ThrowWindowSystemError("LoadIconW");
     }
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
     if (RegisterClassExW(&windowClass) == 0) {
-        ThrowLastError("RegisterClassExW");
+        ThrowWindowSystemError("RegisterClassExW");
     }
 }
 
@@ -68,36 +64,6 @@ std::vector<Control*> CreationOrder(const Form& form) {
     return order;
 }
 
-class PeerMaker final : public ControlVisitor {
-public:
-    PeerMaker(ChildFactory& factory, std::function<void()> beforeClick)
-        : factory_(factory), beforeClick_(std::move(beforeClick)) {}
-
-    std::unique_ptr<NativeControl> Make(Control& control) {
-        control.Accept(*this);
-        return std::move(made_);
-    }
-
-    void Visit(Label& control) override { made_ = std::make_unique<LabelPeer>(control, factory_); }
-    void Visit(ComboBox& control) override {
-        made_ = std::make_unique<ComboBoxPeer>(control, factory_);
-    }
-    void Visit(RadioGroup& control) override {
-        made_ = std::make_unique<RadioGroupPeer>(control, factory_);
-    }
-    void Visit(CheckBox& control) override {
-        made_ = std::make_unique<CheckBoxPeer>(control, factory_);
-    }
-    void Visit(SpeedButton& control) override {
-        made_ = std::make_unique<SpeedButtonPeer>(control, factory_, beforeClick_);
-    }
-
-private:
-    ChildFactory& factory_;
-    std::function<void()> beforeClick_;
-    std::unique_ptr<NativeControl> made_;
-};
-
 }  // namespace
 
 FormWindow::OwnedWindow::~OwnedWindow() {
@@ -107,13 +73,13 @@ FormWindow::OwnedWindow::~OwnedWindow() {
 }
 
 FormWindow::FormWindow(Form& form, Dispatcher dispatch)
-    : form_(form), dispatch_(std::move(dispatch)), scale_(Scale::OfScreen()), font_(scale_) {
+    : form_(form), dispatch_(std::move(dispatch)), scaling_(ScreenScaling()), font_(scaling_) {
     RegisterWindowClass(Procedure);
-    const RECT frame = CentredFrame(scale_(form.clientWidth()), scale_(form.clientHeight()));
+    const RECT frame = CentredFrame(scaling_(form.clientWidth()), scaling_(form.clientHeight()));
     if (CreateWindowExW(kExStyle, kWindowClass, ToWide(form.caption()).c_str(), kStyle, frame.left,
                         frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
                         nullptr, GetModuleHandleW(nullptr), this) == nullptr) {
-        ThrowLastError("CreateWindowExW");
+        ThrowWindowSystemError("CreateWindowExW");
     }
     CreateControls();
     form_.AttachPeer(this);
@@ -129,10 +95,9 @@ void FormWindow::Show() {
 void FormWindow::Close() { DestroyWindow(window_.handle); }
 
 void FormWindow::CreateControls() {
-    ChildFactory factory(window_.handle, font_.handle(), scale_);
-    PeerMaker maker(factory, [this] { ReadUserInput(); });
+    PeerFactory factory(window_.handle, font_.handle(), scaling_, [this] { ReadUserInput(); });
     for (Control* control : CreationOrder(form_)) {
-        controls_.push_back(maker.Make(*control));
+        controls_.push_back(factory.Create(*control));
     }
 }
 
@@ -194,6 +159,9 @@ void FormWindow::UserActs(HWND child, WORD notification) {
     }
 }
 
+// Not every change the user makes is notified: an edit field rewritten from
+// the combo box's list sends no CBN_EDITCHANGE, and an automatic radio button
+// may check itself on focus. What a click saves is what the windows show.
 void FormWindow::ReadUserInput() {
     for (const auto& control : controls_) {
         control->ReadUserInput();

@@ -10,7 +10,7 @@
 #include "ui/Platform.h"
 #include "ui/win32/DialogFont.h"
 #include "ui/win32/NativeControl.h"
-#include "ui/win32/Scale.h"
+#include "ui/Scaling.h"
 
 namespace ui::win32 {
 
@@ -45,7 +45,7 @@ private:
 
     Form& form_;
     Dispatcher dispatch_;
-    Scale scale_;
+    Scaling scaling_;
     DialogFont font_;
     std::vector<std::unique_ptr<NativeControl>> controls_;
     HWND focus_ = nullptr;

@@ -6,10 +6,10 @@
 
 namespace ui::win32 {
 
-LabelPeer::LabelPeer(Label& label, ChildFactory& factory)
+LabelPeer::LabelPeer(Label& label, PeerFactory& factory)
     : NativeControl(label),
       label_(label),
-      window_(factory.Create(WC_STATICW, label.text(), SS_LEFTNOWORDWRAP, label.bounds())) {
+      window_(AddWindow(factory, WC_STATICW, label.text(), SS_LEFTNOWORDWRAP, label.bounds())) {
     FitText();
     StateChanged();
 }
@@ -32,7 +32,5 @@ void LabelPeer::FitText() {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
-
-void LabelPeer::StateChanged() { SetVisible(window_, label_.visible()); }
 
 }  // namespace ui::win32

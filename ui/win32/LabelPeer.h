@@ -6,10 +6,7 @@ namespace ui::win32 {
 
 class LabelPeer final : public NativeControl {
 public:
-    LabelPeer(Label& label, ChildFactory& factory);
-
-    void StateChanged() override;
-    bool Owns(HWND window) const override { return window == window_; }
+    LabelPeer(Label& label, PeerFactory& factory);
 
 private:
     void FitText();

@@ -1,27 +1,31 @@
 #include "ui/win32/NativeControl.h"
 
-#include "ui/win32/Utf8.h"
-#include "ui/win32/Win32Error.h"
+#include <algorithm>
+
+#include "ui/win32/PeerFactory.h"
 
 namespace ui::win32 {
 
-HWND ChildFactory::Create(const wchar_t* windowClass, const std::string& text, DWORD style,
-                          const Bounds& bounds, Group group) {
-    const RECT rect = scale_(bounds);
-    const DWORD grouping = group == Group::kOwn ? WS_GROUP : 0;
-    HWND child = CreateWindowExW(
-        0, windowClass, ToWide(text).c_str(), WS_CHILD | grouping | style, rect.left, rect.top,
-        rect.right - rect.left, rect.bottom - rect.top, parent_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId_)), GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr) {
-        ThrowLastError("CreateWindowExW");
-    }
-    ++nextId_;
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    return child;
+NativeControl::NativeControl(Control& control) : control_(control) { control_.AttachPeer(this); }
+
+NativeControl::~NativeControl() { control_.AttachPeer(nullptr); }
+
+bool NativeControl::Owns(HWND window) const {
+    return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
 }
 
-void SetVisible(HWND window, bool visible) { ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE); }
+void NativeControl::StateChanged() {
+    for (HWND window : windows_) {
+        ShowWindow(window, control_.visible() ? SW_SHOWNA : SW_HIDE);
+    }
+    ShowState();
+}
+
+HWND NativeControl::AddWindow(PeerFactory& factory, const wchar_t* windowClass, const std::string& text,
+                              DWORD style, const Bounds& bounds, Group group) {
+    windows_.push_back(factory.CreateChild(windowClass, text, style, bounds, group));
+    return windows_.back();
+}
 
 bool IsChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 

@@ -4,10 +4,10 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/ErrorBox.h"
+#include "ui/win32/StopBox.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/Utf8.h"
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui {
 
@@ -19,7 +19,7 @@ void DispatchMessages(HWND dialog) {
     BOOL result;
     while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (result == -1) {
-            win32::ThrowLastError("GetMessageW");
+            win32::ThrowWindowSystemError("GetMessageW");
         }
         if (!IsDialogMessageW(dialog, &message)) {
             TranslateMessage(&message);
@@ -49,7 +49,7 @@ public:
 
     std::string ExecutablePath() const override;
     void ReleaseMouseCapture() override;
-    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void ShowStopBox(const std::string& caption, const std::string& text) override;
     void Run(Form& form, const Dispatcher& dispatch) override;
 
 private:
@@ -62,7 +62,7 @@ private:
 Win32Platform::Win32Platform() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&classes)) {
-        win32::ThrowLastError("InitCommonControlsEx");
+        win32::ThrowWindowSystemError("InitCommonControlsEx");
     }
 }
 
@@ -72,7 +72,7 @@ std::string Win32Platform::ExecutablePath() const {
         const DWORD length =
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()) + 1);
         if (length == 0) {
-            win32::ThrowLastError("GetModuleFileNameW");
+            win32::ThrowWindowSystemError("GetModuleFileNameW");
         }
         if (length <= path.size()) {
             path.resize(length);
@@ -88,8 +88,8 @@ void Win32Platform::ReleaseMouseCapture() {
     }
 }
 
-void Win32Platform::ShowErrorBox(const std::string& caption, const std::string& text) {
-    win32::ShowErrorBox(running_ == nullptr ? nullptr : running_->handle(), caption, text);
+void Win32Platform::ShowStopBox(const std::string& caption, const std::string& text) {
+    win32::ShowStopBox(running_ == nullptr ? nullptr : running_->handle(), caption, text);
 }
 
 void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {

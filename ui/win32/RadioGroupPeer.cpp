@@ -15,30 +15,22 @@ constexpr int kBottomMargin = 4;
 
 }  // namespace
 
-RadioGroupPeer::RadioGroupPeer(RadioGroup& radioGroup, ChildFactory& factory)
-    : NativeControl(radioGroup),
-      radioGroup_(radioGroup),
-      groupBox_(factory.Create(WC_BUTTONW, radioGroup.text(), BS_GROUPBOX, radioGroup.bounds())) {
+RadioGroupPeer::RadioGroupPeer(RadioGroup& radioGroup, PeerFactory& factory)
+    : NativeControl(radioGroup), radioGroup_(radioGroup) {
+    AddWindow(factory, WC_BUTTONW, radioGroup.text(), BS_GROUPBOX, radioGroup.bounds());
     for (std::size_t index = 0; index < radioGroup.items().size(); ++index) {
-        items_.push_back(factory.Create(WC_BUTTONW, radioGroup.items()[index], BS_AUTORADIOBUTTON,
-                                        ItemBounds(index),
-                                        index == 0 ? Group::kOwn : Group::kPrevious));
+        items_.push_back(AddWindow(factory, WC_BUTTONW, radioGroup.items()[index], BS_AUTORADIOBUTTON,
+                                   ItemBounds(index), index == 0 ? Group::kOwn : Group::kPrevious));
     }
     StateChanged();
 }
 
 // BM_SETCHECK sends no BN_CLICKED, so this never reaches UserActs.
-void RadioGroupPeer::StateChanged() {
+void RadioGroupPeer::ShowState() {
     for (std::size_t index = 0; index < items_.size(); ++index) {
         SetChecked(items_[index], static_cast<int>(index) == radioGroup_.selectedIndex());
-        SetVisible(items_[index], radioGroup_.visible());
     }
-    SetVisible(groupBox_, radioGroup_.visible());
     MoveTabStopToSelection();
-}
-
-bool RadioGroupPeer::Owns(HWND window) const {
-    return window == groupBox_ || std::find(items_.begin(), items_.end(), window) != items_.end();
 }
 
 // The arrow keys click the auto radio buttons too.

@@ -11,19 +11,17 @@ namespace ui::win32 {
 // the dialog manager navigates them and their notifications reach the form.
 class RadioGroupPeer final : public NativeControl {
 public:
-    RadioGroupPeer(RadioGroup& radioGroup, ChildFactory& factory);
+    RadioGroupPeer(RadioGroup& radioGroup, PeerFactory& factory);
 
-    void StateChanged() override;
-    bool Owns(HWND window) const override;
     void UserActs(HWND window, WORD notification) override;
     void ReadUserInput() override;
 
 private:
+    void ShowState() override;
     Bounds ItemBounds(std::size_t index) const;
     void MoveTabStopToSelection();
 
     RadioGroup& radioGroup_;
-    HWND groupBox_;
     std::vector<HWND> items_;
 };
 

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
 
@@ -57,19 +57,15 @@ LRESULT CALLBACK PressWithoutFocus(HWND button, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-SpeedButtonPeer::SpeedButtonPeer(SpeedButton& button, ChildFactory& factory,
+SpeedButtonPeer::SpeedButtonPeer(SpeedButton& button, PeerFactory& factory,
                                  std::function<void()> beforeClick)
-    : NativeControl(button),
-      button_(button),
-      beforeClick_(std::move(beforeClick)),
-      window_(factory.Create(WC_BUTTONW, button.text(), BS_PUSHBUTTON, button.bounds())) {
-    if (!SetWindowSubclass(window_, PressWithoutFocus, 0, 0)) {
-        ThrowLastError("SetWindowSubclass");
+    : NativeControl(button), button_(button), beforeClick_(std::move(beforeClick)) {
+    HWND window = AddWindow(factory, WC_BUTTONW, button.text(), BS_PUSHBUTTON, button.bounds());
+    if (!SetWindowSubclass(window, PressWithoutFocus, 0, 0)) {
+        ThrowWindowSystemError("SetWindowSubclass");
     }
     StateChanged();
 }
-
-void SpeedButtonPeer::StateChanged() { SetVisible(window_, button_.visible()); }
 
 void SpeedButtonPeer::UserActs(HWND /*window*/, WORD notification) {
     if (notification == BN_CLICKED) {

@@ -12,16 +12,13 @@ namespace ui::win32 {
 class SpeedButtonPeer final : public NativeControl {
 public:
     // `beforeClick` runs before each click's handler.
-    SpeedButtonPeer(SpeedButton& button, ChildFactory& factory, std::function<void()> beforeClick);
+    SpeedButtonPeer(SpeedButton& button, PeerFactory& factory, std::function<void()> beforeClick);
 
-    void StateChanged() override;
-    bool Owns(HWND window) const override { return window == window_; }
     void UserActs(HWND window, WORD notification) override;
 
 private:
     SpeedButton& button_;
     std::function<void()> beforeClick_;
-    HWND window_;
 };
 
 }  // namespace ui::win32

@@ -1,6 +1,6 @@
 #include "ui/win32/Utf8.h"
 
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
 
@@ -12,7 +12,7 @@ WideText ToWide(const std::string& utf8) {
     const int length =
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (length == 0) {
-        ThrowLastError("MultiByteToWideChar");
+        ThrowWindowSystemError("MultiByteToWideChar");
     }
     WideText wide(static_cast<std::size_t>(length));
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), length);
@@ -27,7 +27,7 @@ std::string ToUtf8(const WideText& wide) {
     const int length =
         WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), size, nullptr, 0, nullptr, nullptr);
     if (length == 0) {
-        ThrowLastError("WideCharToMultiByte");
+        ThrowWindowSystemError("WideCharToMultiByte");
     }
     std::string utf8(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), size, utf8.data(), length, nullptr, nullptr);

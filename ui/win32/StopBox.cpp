@@ -1,15 +1,15 @@
-#include "ui/win32/ErrorBox.h"
+#include "ui/win32/StopBox.h"
 
 #include "ui/win32/Utf8.h"
-#include "ui/win32/Win32Error.h"
+#include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
 
-void ShowErrorBox(HWND owner, const std::string& caption, const std::string& text) {
+void ShowStopBox(HWND owner, const std::string& caption, const std::string& text) {
     const UINT modality = owner == nullptr ? MB_TASKMODAL : MB_APPLMODAL;
     if (MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(),
                     MB_ICONSTOP | MB_OK | modality) == 0) {
-        ThrowLastError("MessageBoxW");
+        ThrowWindowSystemError("MessageBoxW");
     }
 }
 

@@ -1,3 +1,4 @@
+// The modal stop box: the system's error message box.
 #pragma once
 
 #include <string>
@@ -8,6 +9,6 @@ namespace ui::win32 {
 
 // A modal stop box with one OK button. `owner` is disabled while it is open
 // and activated again afterwards; without an owner the box is task modal.
-void ShowErrorBox(HWND owner, const std::string& caption, const std::string& text);
+void ShowStopBox(HWND owner, const std::string& caption, const std::string& text);
 
 }  // namespace ui::win32

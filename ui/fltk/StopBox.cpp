@@ -1,4 +1,4 @@
-#include "ui/fltk/ErrorBox.h"
+#include "ui/fltk/StopBox.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
