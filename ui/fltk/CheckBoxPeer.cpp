@@ -1,5 +1,7 @@
 #include "ui/fltk/CheckBoxPeer.h"
 
+#include "ui/fltk/Theme.h"
+
 namespace ui::fltk {
 
 CheckBoxPeer::CheckBoxPeer(CheckBox& box, const Bounds& screenBounds)
@@ -7,6 +9,7 @@ CheckBoxPeer::CheckBoxPeer(CheckBox& box, const Bounds& screenBounds)
                       box.text().c_str()),
       NativeControl(box, *this),
       box_(box) {
+    UseThemeIndicator(*this);
     callback([](Fl_Widget* clicked, void*) {
         auto* self = static_cast<CheckBoxPeer*>(clicked);
         self->box_.UserChecks(self->value() != 0);

@@ -7,11 +7,13 @@
 #include <algorithm>
 
 #include "ui/fltk/Scale.h"
+#include "ui/fltk/Theme.h"
 
 namespace ui::fltk {
 
 // Tab goes to the window even over a selection, Up and Down step through the
-// items, F4 and Alt+Up/Down drop the list down.
+// items, F4 and Alt+Up/Down drop the list down. The combo box's frame shows
+// whether the field has the focus.
 class ComboField final : public Fl_Input {
 public:
     ComboField(int x, int y, int w, int h, ComboBoxPeer& owner) : Fl_Input(x, y, w, h), owner_(owner) {
@@ -21,6 +23,10 @@ public:
     }
 
     int handle(int event) override {
+        if (event == FL_FOCUS || event == FL_UNFOCUS) {
+            owner_.box(event == FL_FOCUS ? kFocusedFieldBox : kFieldBox);
+            owner_.redraw();
+        }
         if (event == FL_KEYBOARD) {
             const int key = Fl::event_key();
             const bool vertical = key == FL_Up || key == FL_Down;
@@ -50,7 +56,7 @@ class DropButton final : public Fl_Menu_Button {
 public:
     DropButton(int x, int y, int w, int h, ComboBoxPeer& owner) : Fl_Menu_Button(x, y, w, h), owner_(owner) {
         clear_visible_focus();
-        box(FL_BORDER_BOX);
+        box(kListBox);
         color(FL_BACKGROUND2_COLOR);
     }
 
@@ -64,7 +70,7 @@ public:
 
 protected:
     void draw() override {
-        draw_box(FL_UP_BOX, x(), y(), w(), h(), FL_BACKGROUND_COLOR);
+        draw_box(FL_FLAT_BOX, color());
         fl_color(labelcolor());
         const int half = Scaled(3);
         const int top = y() + (h() - half) / 2;
@@ -82,7 +88,7 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& combo, const Bounds& screenBounds)
     : Fl_Group(screenBounds.left, screenBounds.top, screenBounds.width, screenBounds.height),
       NativeControl(combo, *this),
       combo_(combo) {
-    box(FL_DOWN_BOX);
+    box(kFieldBox);
     color(FL_BACKGROUND2_COLOR);
     const int innerLeft = x() + Fl::box_dx(box());
     const int innerTop = y() + Fl::box_dy(box());

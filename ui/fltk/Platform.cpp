@@ -10,6 +10,7 @@
 #include "ui/fltk/DialogFont.h"
 #include "ui/fltk/StopBox.h"
 #include "ui/fltk/FormWindow.h"
+#include "ui/fltk/Theme.h"
 #include "ui/icon/SetupIcon.xpm"
 
 namespace ui {
@@ -17,15 +18,12 @@ namespace ui {
 namespace {
 
 // Opens the display once and sets what every window shares: the dialog font,
-// the Windows dialog colours and the program icon.
+// the theme and the program icon.
 void OpenToolkit() {
     [[maybe_unused]] static const bool opened = [] {
         fl_open_display();
         fltk::UseDialogFont();
-        Fl::background(0xF0, 0xF0, 0xF0);
-        Fl::background2(0xFF, 0xFF, 0xFF);
-        Fl::foreground(0x00, 0x00, 0x00);
-        Fl::set_color(FL_SELECTION_COLOR, 0x00, 0x78, 0xD7);
+        fltk::UseTheme();
         Fl_Window::default_xclass("Setup");
         const Fl_Pixmap pixmap(SetupIcon);
         const Fl_RGB_Image icon(&pixmap, FL_BACKGROUND_COLOR);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/fltk/Scale.h"
+#include "ui/fltk/Theme.h"
 
 namespace ui::fltk {
 
@@ -23,6 +24,7 @@ RadioGroupPeer::RadioGroupPeer(RadioGroup& group, const Bounds& screenBounds)
         const int top = firstTop + itemHeight * static_cast<int>(buttons_.size());
         auto* button = new Fl_Round_Button(x() + Scaled(8), top, w() - Scaled(10), itemHeight, item.c_str());
         button->type(FL_RADIO_BUTTON);
+        UseThemeIndicator(*button);
         button->callback([](Fl_Widget* clicked, void*) {
             static_cast<RadioGroupPeer*>(clicked->parent())->UserClicked(*clicked);
         });
@@ -64,7 +66,7 @@ void RadioGroupPeer::draw() {
         fl_font(labelfont(), labelsize());
         const int textHeight = fl_height();
         const int frameTop = y() + textHeight / 2 - 1;
-        draw_box(FL_ENGRAVED_FRAME, x(), frameTop, w(), y() + h() - frameTop, color());
+        draw_box(kGroupFrame, x(), frameTop, w(), y() + h() - frameTop, color());
         const int textLeft = x() + Scaled(8);
         fl_color(color());
         fl_rectf(textLeft, y(), static_cast<int>(fl_width(group_.text().c_str())), textHeight);

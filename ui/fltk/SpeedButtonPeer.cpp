@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/fltk/Theme.h"
+
 namespace ui::fltk {
 
 SpeedButtonPeer::SpeedButtonPeer(SpeedButton& button, const Bounds& screenBounds, Dispatcher dispatch)
@@ -10,6 +12,7 @@ SpeedButtonPeer::SpeedButtonPeer(SpeedButton& button, const Bounds& screenBounds
       NativeControl(button, *this),
       button_(button),
       dispatch_(std::move(dispatch)) {
+    box(kButtonBox);
     clear_visible_focus();
     callback([](Fl_Widget* clicked, void*) {
         auto* self = static_cast<SpeedButtonPeer*>(clicked);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/fltk/Scale.h"
+#include "ui/fltk/Theme.h"
 
 namespace ui::fltk {
 
@@ -82,6 +83,7 @@ public:
         const int width = std::max(textLeft + textWidth + margin, buttonWidth + 2 * margin);
         const int buttonTop = margin + contentHeight + Scaled(kButtonGap);
         ok_ = new Fl_Button((width - buttonWidth) / 2, buttonTop, buttonWidth, Scaled(kButtonHeight), "OK");
+        ok_->box(kButtonBox);
         ok_->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
         end();
 

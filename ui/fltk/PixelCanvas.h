@@ -1,0 +1,49 @@
+// Small shapes painted with smooth edges into pixels of their own: FLTK 1.3
+// draws on X11 without antialiasing, so the theme paints its rounded boxes,
+// ticks and dots here and puts the pixels on the window in one piece.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ui::fltk {
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// How far a point lies outside a shape, in pixels; negative inside. Pixel
+// (column, row) spans column..column+1 and row..row+1.
+using Shape = std::function<double(double x, double y)>;
+
+Shape RoundedRectangle(double left, double top, double width, double height, double radius);
+Shape Circle(double centreX, double centreY, double radius);
+// A stroke `width` wide along the points, with round ends and joints.
+Shape Stroke(std::vector<std::pair<double, double>> points, double width);
+
+class PixelCanvas {
+public:
+    PixelCanvas(int width, int height, Rgb background);
+
+    // Covers the shape with a colour running from `top` on the first row to
+    // `bottom` on the last; a pixel the edge crosses gets the share it covers.
+    void Paint(const Shape& shape, Rgb top, Rgb bottom);
+    void Paint(const Shape& shape, Rgb colour) { Paint(shape, colour, colour); }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Row by row, three bytes a pixel, as fl_draw_image takes them.
+    const std::uint8_t* data() const { return pixels_.data(); }
+    Rgb at(int column, int row) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace ui::fltk

@@ -1,0 +1,195 @@
+#include "ui/fltk/Theme.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/fl_draw.H>
+
+#include "ui/fltk/PixelCanvas.h"
+#include "ui/fltk/Scale.h"
+
+namespace ui::fltk {
+
+namespace {
+
+// The palette, after GTK's default light theme.
+constexpr Rgb kWindow{0xF6, 0xF5, 0xF4};
+constexpr Rgb kText{0x2E, 0x34, 0x36};
+constexpr Rgb kBase{0xFF, 0xFF, 0xFF};
+constexpr Rgb kBorder{0xCD, 0xC7, 0xC2};
+constexpr Rgb kStrongBorder{0xBF, 0xB8, 0xB1};
+constexpr Rgb kButtonShade{0xED, 0xEB, 0xE9};
+constexpr Rgb kPressed{0xD6, 0xD1, 0xCD};
+constexpr Rgb kAccent{0x35, 0x84, 0xE4};
+constexpr Rgb kAccentLight{0x4A, 0x92, 0xE7};
+
+// Sizes at 96 dpi.
+constexpr int kLine = 1;
+constexpr int kButtonRadius = 4;
+constexpr int kFieldRadius = 3;
+constexpr int kCheckRadius = 3;
+constexpr int kIndicatorSize = 14;
+constexpr int kIndicatorGap = 4;
+// Fl_Light_Button leaves this many pixels between its indicator and its label.
+constexpr int kLightButtonGap = 2;
+
+constexpr auto kCheckIndicator = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 6);
+constexpr auto kRadioIndicator = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 7);
+constexpr auto kIndicatorLabel = FL_FREE_LABELTYPE;
+static_assert(kButtonBox % 2 == 0, "fl_down pairs a box type with the odd one after it");
+
+Fl_Color ToFltk(Rgb colour) { return fl_rgb_color(colour.red, colour.green, colour.blue); }
+
+Rgb FromFltk(Fl_Color colour) {
+    Rgb rgb{};
+    Fl::get_color(colour, rgb.red, rgb.green, rgb.blue);
+    return rgb;
+}
+
+void Put(const PixelCanvas& canvas, int x, int y) {
+    fl_draw_image(canvas.data(), x, y, canvas.width(), canvas.height(), 3);
+}
+
+// A rounded box with a border `line` wide in `border` and its inside in `fill`.
+void PaintFramed(PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fill) {
+    const double w = canvas.width();
+    const double h = canvas.height();
+    canvas.Paint(RoundedRectangle(0, 0, w, h, radius), border);
+    canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, radius - line), fill);
+}
+
+// Raised a little: a lighter top edge and a darker bottom one.
+void DrawButton(int x, int y, int w, int h, Fl_Color) {
+    const double radius = Scaled(kButtonRadius);
+    const double line = Scaled(kLine);
+    PixelCanvas canvas(w, h, kWindow);
+    canvas.Paint(RoundedRectangle(0, 0, w, h, radius), kStrongBorder);
+    canvas.Paint(RoundedRectangle(0, 0, w, h - line, radius), kBorder);
+    canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, radius - line), kBase);
+    canvas.Paint(RoundedRectangle(line, 2 * line, w - 2 * line, h - 3 * line, radius - line), kWindow, kButtonShade);
+    Put(canvas, x, y);
+}
+
+void DrawPressedButton(int x, int y, int w, int h, Fl_Color) {
+    PixelCanvas canvas(w, h, kWindow);
+    PaintFramed(canvas, Scaled(kButtonRadius), Scaled(kLine), kStrongBorder, kPressed);
+    Put(canvas, x, y);
+}
+
+void DrawField(int x, int y, int w, int h, Fl_Color colour) {
+    PixelCanvas canvas(w, h, kWindow);
+    PaintFramed(canvas, Scaled(kFieldRadius), Scaled(kLine), kBorder, FromFltk(colour));
+    Put(canvas, x, y);
+}
+
+// The focus shows as a border twice as wide in the accent colour.
+void DrawFocusedField(int x, int y, int w, int h, Fl_Color colour) {
+    PixelCanvas canvas(w, h, kWindow);
+    PaintFramed(canvas, Scaled(kFieldRadius), 2 * Scaled(kLine), kAccent, FromFltk(colour));
+    Put(canvas, x, y);
+}
+
+// Plain, as the list's pop-up window redraws items through it.
+void DrawList(int x, int y, int w, int h, Fl_Color colour) {
+    fl_color(ToFltk(kBorder));
+    fl_rect(x, y, w, h);
+    fl_color(colour);
+    fl_rectf(x + 1, y + 1, w - 2, h - 2);
+}
+
+void DrawGroupFrame(int x, int y, int w, int h, Fl_Color) {
+    const int line = Scaled(kLine);
+    fl_color(ToFltk(kBorder));
+    fl_rectf(x, y, w, line);
+    fl_rectf(x, y + h - line, w, line);
+    fl_rectf(x, y, line, h);
+    fl_rectf(x + w - line, y, line, h);
+}
+
+// Fl_Light_Button hands its indicator the selection colour when it is on.
+bool IsOn(Fl_Color colour) { return colour == FL_SELECTION_COLOR; }
+
+void DrawCheckIndicator(int x, int y, int w, int h, Fl_Color colour) {
+    const double size = w;
+    PixelCanvas canvas(w, h, kWindow);
+    if (IsOn(colour)) {
+        canvas.Paint(RoundedRectangle(0, 0, w, h, Scaled(kCheckRadius)), kAccent);
+        const double line = Scaled(kLine);
+        canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, Scaled(kCheckRadius) - line),
+                     kAccentLight, kAccent);
+        canvas.Paint(Stroke({{size * 0.24, size * 0.52}, {size * 0.42, size * 0.70}, {size * 0.76, size * 0.32}},
+                            size * 0.15),
+                     kBase);
+    } else {
+        PaintFramed(canvas, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase);
+    }
+    Put(canvas, x, y);
+}
+
+void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
+    const double centre = w / 2.0;
+    const double line = Scaled(kLine);
+    PixelCanvas canvas(w, h, kWindow);
+    if (IsOn(colour)) {
+        canvas.Paint(Circle(centre, centre, centre), kAccent);
+        canvas.Paint(Circle(centre, centre, centre - line), kAccentLight, kAccent);
+        canvas.Paint(Circle(centre, centre, w * 0.18), kBase);
+    } else {
+        canvas.Paint(Circle(centre, centre, centre), kStrongBorder);
+        canvas.Paint(Circle(centre, centre, centre - line), kBase);
+    }
+    Put(canvas, x, y);
+}
+
+// Fl_Light_Button makes its indicator as large as its label size, so the
+// label size holds the indicator's and the text keeps the dialog font's.
+void DrawIndicatorLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+    const int gap = Scaled(kIndicatorGap) - kLightButtonGap;
+    fl_font(label->font, FL_NORMAL_SIZE);
+    fl_color(label->color);
+    fl_draw(label->value, x + gap, y, w - gap, h, align, label->image);
+}
+
+void MeasureIndicatorLabel(const Fl_Label* label, int& w, int& h) {
+    fl_font(label->font, FL_NORMAL_SIZE);
+    fl_measure(label->value, w, h);
+    w += Scaled(kIndicatorGap) - kLightButtonGap;
+}
+
+// With the insets of the FLTK box type it stands in for, so that what lies
+// inside stays where it was.
+void Define(Fl_Boxtype type, Fl_Box_Draw_F* draw, Fl_Boxtype insetsOf) {
+    Fl::set_boxtype(type, draw, static_cast<uchar>(Fl::box_dx(insetsOf)), static_cast<uchar>(Fl::box_dy(insetsOf)),
+                    static_cast<uchar>(Fl::box_dw(insetsOf)), static_cast<uchar>(Fl::box_dh(insetsOf)));
+}
+
+void UseIndicator(Fl_Light_Button& button, Fl_Boxtype indicator) {
+    button.down_box(indicator);
+    button.selection_color(FL_SELECTION_COLOR);
+    button.labeltype(kIndicatorLabel);
+    button.labelsize(Scaled(kIndicatorSize));
+}
+
+}  // namespace
+
+void UseTheme() {
+    Fl::background(kWindow.red, kWindow.green, kWindow.blue);
+    Fl::background2(kBase.red, kBase.green, kBase.blue);
+    Fl::foreground(kText.red, kText.green, kText.blue);
+    Fl::set_color(FL_SELECTION_COLOR, kAccent.red, kAccent.green, kAccent.blue);
+    Define(kButtonBox, DrawButton, FL_UP_BOX);
+    Define(fl_down(kButtonBox), DrawPressedButton, FL_DOWN_BOX);
+    Define(kFieldBox, DrawField, FL_DOWN_BOX);
+    Define(kFocusedFieldBox, DrawFocusedField, FL_DOWN_BOX);
+    Define(kListBox, DrawList, FL_BORDER_BOX);
+    Define(kGroupFrame, DrawGroupFrame, FL_ENGRAVED_FRAME);
+    Define(kCheckIndicator, DrawCheckIndicator, FL_NO_BOX);
+    Define(kRadioIndicator, DrawRadioIndicator, FL_NO_BOX);
+    Fl::set_labeltype(kIndicatorLabel, DrawIndicatorLabel, MeasureIndicatorLabel);
+}
+
+void UseThemeIndicator(Fl_Check_Button& box) { UseIndicator(box, kCheckIndicator); }
+
+void UseThemeIndicator(Fl_Round_Button& button) { UseIndicator(button, kRadioIndicator); }
+
+}  // namespace ui::fltk
