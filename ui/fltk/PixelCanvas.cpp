@@ -44,7 +44,7 @@ Shape Circle(double centreX, double centreY, double radius) {
 Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
     return [points = std::move(points), width](double x, double y) {
         double nearest = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i + 1 < points.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             nearest = std::min(nearest, DistanceToSegment(x, y, points[i], points[i + 1]));
         }
         return nearest - width / 2;
@@ -53,7 +53,7 @@ Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb background)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    pixels_.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
+    pixels_.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3);
     for (int i = 0; i < width_ * height_; ++i) {
         pixels_.insert(pixels_.end(), {background.red, background.green, background.blue});
     }
@@ -71,8 +71,7 @@ void PixelCanvas::Paint(const Shape& shape, Rgb top, Rgb bottom) {
             if (share == 0.0) {
                 continue;
             }
-            std::uint8_t* pixel = &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) +
-                                            static_cast<size_t>(column)) * 3];
+            std::uint8_t* pixel = &pixels_[Offset(column, row)];
             pixel[0] = Mix(pixel[0], colour.red, share);
             pixel[1] = Mix(pixel[1], colour.green, share);
             pixel[2] = Mix(pixel[2], colour.blue, share);
@@ -81,9 +80,12 @@ void PixelCanvas::Paint(const Shape& shape, Rgb top, Rgb bottom) {
 }
 
 Rgb PixelCanvas::at(int column, int row) const {
-    const std::uint8_t* pixel =
-        &pixels_[(static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)) * 3];
+    const std::uint8_t* pixel = &pixels_[Offset(column, row)];
     return {pixel[0], pixel[1], pixel[2]};
+}
+
+std::size_t PixelCanvas::Offset(int column, int row) const {
+    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)) * 3;
 }
 
 }  // namespace ui::fltk

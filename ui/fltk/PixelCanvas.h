@@ -3,6 +3,7 @@
 // ticks and dots here and puts the pixels on the window in one piece.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -41,6 +42,8 @@ public:
     Rgb at(int column, int row) const;
 
 private:
+    std::size_t Offset(int column, int row) const;
+
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "ui/fltk/PixelCanvas.h"
+
+namespace ui::fltk {
+
+bool operator==(Rgb a, Rgb b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+bool operator!=(Rgb a, Rgb b) { return !(a == b); }
+
+void PrintTo(Rgb c, std::ostream* out) {
+    *out << '{' << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << '}';
+}
+
+}  // namespace ui::fltk
+
+namespace {
+
+using ui::fltk::Circle;
+using ui::fltk::PixelCanvas;
+using ui::fltk::Rgb;
+using ui::fltk::RoundedRectangle;
+using ui::fltk::Stroke;
+
+constexpr Rgb kPaper{255, 255, 255};
+constexpr Rgb kInk{0, 0, 0};
+
+// Row by row: '#' for ink, '.' for paper, '+' for anything between.
+std::string Picture(const PixelCanvas& canvas) {
+    std::string picture;
+    for (int row = 0; row < canvas.height(); ++row) {
+        for (int column = 0; column < canvas.width(); ++column) {
+            const Rgb pixel = canvas.at(column, row);
+            picture += pixel == kInk ? '#' : pixel == kPaper ? '.' : '+';
+        }
+        picture += '\n';
+    }
+    return picture;
+}
+
+TEST(PixelCanvasTest, EdgesOnPixelBoundariesStayCrisp) {
+    PixelCanvas canvas(5, 4, kPaper);
+    canvas.Paint(RoundedRectangle(1, 1, 3, 2, 0), kInk);
+    EXPECT_EQ(Picture(canvas),
+              ".....\n"
+              ".###.\n"
+              ".###.\n"
+              ".....\n");
+}
+
+TEST(PixelCanvasTest, AnEdgeThroughPixelCentresCoversThemHalf) {
+    PixelCanvas canvas(3, 1, kPaper);
+    canvas.Paint(RoundedRectangle(0.5, 0, 2, 1, 0), kInk);
+    EXPECT_EQ(canvas.at(0, 0), (Rgb{128, 128, 128}));
+    EXPECT_EQ(canvas.at(1, 0), kInk);
+    EXPECT_EQ(canvas.at(2, 0), (Rgb{128, 128, 128}));
+}
+
+TEST(PixelCanvasTest, PaintBlendsWithWhatIsAlreadyThere) {
+    PixelCanvas canvas(1, 1, kPaper);
+    canvas.Paint(RoundedRectangle(0, 0, 1, 1, 0), Rgb{200, 0, 0});
+    canvas.Paint(RoundedRectangle(0.5, 0, 1, 1, 0), Rgb{0, 0, 200});
+    EXPECT_EQ(canvas.at(0, 0), (Rgb{100, 0, 100}));
+}
+
+TEST(PixelCanvasTest, GradientRunsFromTheFirstRowToTheLast) {
+    PixelCanvas canvas(2, 3, kPaper);
+    canvas.Paint(RoundedRectangle(0, 0, 2, 3, 0), Rgb{0, 40, 250}, Rgb{200, 40, 50});
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_EQ(canvas.at(column, 0), (Rgb{0, 40, 250}));
+        EXPECT_EQ(canvas.at(column, 1), (Rgb{100, 40, 150}));
+        EXPECT_EQ(canvas.at(column, 2), (Rgb{200, 40, 50}));
+    }
+}
+
+TEST(PixelCanvasTest, RoundedCornersAreSoftAndAlike) {
+    PixelCanvas canvas(9, 7, kPaper);
+    canvas.Paint(RoundedRectangle(0, 0, 9, 7, 3), kInk);
+    EXPECT_EQ(Picture(canvas),
+              ".++###++.\n"
+              "+#######+\n"
+              "+#######+\n"
+              "#########\n"
+              "+#######+\n"
+              "+#######+\n"
+              ".++###++.\n");
+    for (const auto& [column, row] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
+        EXPECT_EQ(canvas.at(column, row), canvas.at(8 - column, row));
+        EXPECT_EQ(canvas.at(column, row), canvas.at(column, 6 - row));
+    }
+}
+
+TEST(PixelCanvasTest, CircleIsRoundAboutItsCentre) {
+    PixelCanvas canvas(8, 8, kPaper);
+    canvas.Paint(Circle(4, 4, 4), kInk);
+    EXPECT_EQ(canvas.at(0, 0), kPaper);
+    EXPECT_EQ(canvas.at(3, 3), kInk);
+    EXPECT_NE(canvas.at(0, 3), kInk);
+    EXPECT_NE(canvas.at(0, 3), kPaper);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(canvas.at(0, i), canvas.at(7, 7 - i));
+        EXPECT_EQ(canvas.at(i, 0), canvas.at(0, i));
+    }
+}
+
+TEST(PixelCanvasTest, StrokeCoversItsWidthAlongEverySegment) {
+    PixelCanvas canvas(7, 5, kPaper);
+    canvas.Paint(Stroke({{0.5, 4.5}, {4.5, 4.5}, {4.5, 0.5}}, 1), kInk);
+    EXPECT_EQ(Picture(canvas),
+              "....#..\n"
+              "....#..\n"
+              "....#..\n"
+              "....#..\n"
+              "#####..\n");
+}
+
+}  // namespace
