@@ -22,6 +22,18 @@ std::uint8_t Mix(std::uint8_t under, std::uint8_t over, double share) {
     return static_cast<std::uint8_t>(std::lround(under + (over - under) * share));
 }
 
+void Blend(std::uint8_t* pixel, Rgb colour, double share) {
+    if (share == 1.0) {
+        pixel[0] = colour.red;
+        pixel[1] = colour.green;
+        pixel[2] = colour.blue;
+        return;
+    }
+    pixel[0] = Mix(pixel[0], colour.red, share);
+    pixel[1] = Mix(pixel[1], colour.green, share);
+    pixel[2] = Mix(pixel[2], colour.blue, share);
+}
+
 }  // namespace
 
 Shape RoundedRectangle(double left, double top, double width, double height, double radius) {
@@ -60,21 +72,27 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb background)
 }
 
 // The shape's distance at a pixel's centre stands for its coverage: an edge on
-// a pixel boundary stays crisp, one through the centre covers half.
+// a pixel boundary stays crisp, one through the centre covers half. As the
+// distance changes no faster than the position, one far from the edge also
+// vouches for the pixels after it in the row, which are then filled or
+// skipped without asking the shape.
 void PixelCanvas::Paint(const Shape& shape, Rgb top, Rgb bottom) {
     for (int row = 0; row < height_; ++row) {
         const double down = height_ > 1 ? static_cast<double>(row) / (height_ - 1) : 0.0;
         const Rgb colour{Mix(top.red, bottom.red, down), Mix(top.green, bottom.green, down),
                          Mix(top.blue, bottom.blue, down)};
-        for (int column = 0; column < width_; ++column) {
-            const double share = std::clamp(0.5 - shape(column + 0.5, row + 0.5), 0.0, 1.0);
-            if (share == 0.0) {
-                continue;
+        int column = 0;
+        while (column < width_) {
+            const double distance = shape(column + 0.5, row + 0.5);
+            const double share = std::clamp(0.5 - distance, 0.0, 1.0);
+            const double sure = std::min(std::abs(distance) - 0.5, static_cast<double>(width_ - column - 1));
+            const int run = share == 0.0 || share == 1.0 ? static_cast<int>(sure) + 1 : 1;
+            if (share != 0.0) {
+                for (int i = column; i < column + run; ++i) {
+                    Blend(&pixels_[Offset(i, row)], colour, share);
+                }
             }
-            std::uint8_t* pixel = &pixels_[Offset(column, row)];
-            pixel[0] = Mix(pixel[0], colour.red, share);
-            pixel[1] = Mix(pixel[1], colour.green, share);
-            pixel[2] = Mix(pixel[2], colour.blue, share);
+            column += run;
         }
     }
 }

@@ -17,8 +17,9 @@ struct Rgb {
     std::uint8_t blue;
 };
 
-// How far a point lies outside a shape, in pixels; negative inside. Pixel
-// (column, row) spans column..column+1 and row..row+1.
+// How far a point lies outside a shape, in pixels; negative inside. It may
+// understate the distance but never changes faster than the point moves.
+// Pixel (column, row) spans column..column+1 and row..row+1.
 using Shape = std::function<double(double x, double y)>;
 
 Shape RoundedRectangle(double left, double top, double width, double height, double radius);

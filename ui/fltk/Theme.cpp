@@ -4,6 +4,9 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/fl_draw.H>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/fltk/PixelCanvas.h"
 #include "ui/fltk/Scale.h"
@@ -33,6 +36,7 @@ constexpr int kIndicatorGap = 4;
 // Fl_Light_Button leaves this many pixels between its indicator and its label.
 constexpr int kLightButtonGap = 2;
 
+// The theme's own box types, after those Theme.h names.
 constexpr auto kCheckIndicator = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 6);
 constexpr auto kRadioIndicator = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 7);
 constexpr auto kIndicatorLabel = FL_FREE_LABELTYPE;
@@ -47,15 +51,26 @@ Rgb FromFltk(Fl_Color colour) {
 }
 
 void Put(const PixelCanvas& canvas, int x, int y) {
+    if (canvas.width() == 0 || canvas.height() == 0) {
+        return;
+    }
     fl_draw_image(canvas.data(), x, y, canvas.width(), canvas.height(), 3);
 }
 
-// A rounded box with a border `line` wide in `border` and its inside in `fill`.
+// What lies inside the borders of a rounded box that fills the canvas.
+Shape Inside(const PixelCanvas& canvas, double radius, double top, double sides, double bottom) {
+    return RoundedRectangle(sides, top, canvas.width() - 2 * sides, canvas.height() - top - bottom,
+                            std::max(radius - sides, 0.0));
+}
+
+// A rounded box with a border `line` wide, filled from `fillTop` down to `fillBottom`.
+void PaintFramed(PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fillTop, Rgb fillBottom) {
+    canvas.Paint(RoundedRectangle(0, 0, canvas.width(), canvas.height(), radius), border);
+    canvas.Paint(Inside(canvas, radius, line, line, line), fillTop, fillBottom);
+}
+
 void PaintFramed(PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fill) {
-    const double w = canvas.width();
-    const double h = canvas.height();
-    canvas.Paint(RoundedRectangle(0, 0, w, h, radius), border);
-    canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, radius - line), fill);
+    PaintFramed(canvas, radius, line, border, fill, fill);
 }
 
 // Raised a little: a lighter top edge and a darker bottom one.
@@ -65,8 +80,8 @@ void DrawButton(int x, int y, int w, int h, Fl_Color) {
     PixelCanvas canvas(w, h, kWindow);
     canvas.Paint(RoundedRectangle(0, 0, w, h, radius), kStrongBorder);
     canvas.Paint(RoundedRectangle(0, 0, w, h - line, radius), kBorder);
-    canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, radius - line), kBase);
-    canvas.Paint(RoundedRectangle(line, 2 * line, w - 2 * line, h - 3 * line, radius - line), kWindow, kButtonShade);
+    canvas.Paint(Inside(canvas, radius, line, line, line), kBase);
+    canvas.Paint(Inside(canvas, radius, 2 * line, line, line), kWindow, kButtonShade);
     Put(canvas, x, y);
 }
 
@@ -106,20 +121,24 @@ void DrawGroupFrame(int x, int y, int w, int h, Fl_Color) {
     fl_rectf(x + w - line, y, line, h);
 }
 
-// Fl_Light_Button hands its indicator the selection colour when it is on.
+// Fl_Light_Button hands its indicator the selection colour when it is on and
+// its own colour when it is off.
 bool IsOn(Fl_Color colour) { return colour == FL_SELECTION_COLOR; }
 
+// The tick and the dot in fractions of the indicator's size.
+constexpr double kTickWidth = 0.15;
+constexpr std::pair<double, double> kTick[] = {{0.24, 0.52}, {0.42, 0.70}, {0.76, 0.32}};
+constexpr double kDotRadius = 0.18;
+
 void DrawCheckIndicator(int x, int y, int w, int h, Fl_Color colour) {
-    const double size = w;
     PixelCanvas canvas(w, h, kWindow);
     if (IsOn(colour)) {
-        canvas.Paint(RoundedRectangle(0, 0, w, h, Scaled(kCheckRadius)), kAccent);
-        const double line = Scaled(kLine);
-        canvas.Paint(RoundedRectangle(line, line, w - 2 * line, h - 2 * line, Scaled(kCheckRadius) - line),
-                     kAccentLight, kAccent);
-        canvas.Paint(Stroke({{size * 0.24, size * 0.52}, {size * 0.42, size * 0.70}, {size * 0.76, size * 0.32}},
-                            size * 0.15),
-                     kBase);
+        PaintFramed(canvas, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
+        std::vector<std::pair<double, double>> tick;
+        for (const auto& [across, down] : kTick) {
+            tick.emplace_back(across * w, down * h);
+        }
+        canvas.Paint(Stroke(std::move(tick), kTickWidth * w), kBase);
     } else {
         PaintFramed(canvas, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase);
     }
@@ -133,7 +152,7 @@ void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
     if (IsOn(colour)) {
         canvas.Paint(Circle(centre, centre, centre), kAccent);
         canvas.Paint(Circle(centre, centre, centre - line), kAccentLight, kAccent);
-        canvas.Paint(Circle(centre, centre, w * 0.18), kBase);
+        canvas.Paint(Circle(centre, centre, kDotRadius * w), kBase);
     } else {
         canvas.Paint(Circle(centre, centre, centre), kStrongBorder);
         canvas.Paint(Circle(centre, centre, centre - line), kBase);
@@ -143,17 +162,19 @@ void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
 
 // Fl_Light_Button makes its indicator as large as its label size, so the
 // label size holds the indicator's and the text keeps the dialog font's.
+int IndicatorLabelShift() { return Scaled(kIndicatorGap) - kLightButtonGap; }
+
 void DrawIndicatorLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
-    const int gap = Scaled(kIndicatorGap) - kLightButtonGap;
+    const int shift = IndicatorLabelShift();
     fl_font(label->font, FL_NORMAL_SIZE);
     fl_color(label->color);
-    fl_draw(label->value, x + gap, y, w - gap, h, align, label->image);
+    fl_draw(label->value, x + shift, y, w - shift, h, align, label->image);
 }
 
 void MeasureIndicatorLabel(const Fl_Label* label, int& w, int& h) {
     fl_font(label->font, FL_NORMAL_SIZE);
     fl_measure(label->value, w, h);
-    w += Scaled(kIndicatorGap) - kLightButtonGap;
+    w += IndicatorLabelShift();
 }
 
 // With the insets of the FLTK box type it stands in for, so that what lies
