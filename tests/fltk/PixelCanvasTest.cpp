@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 #include "ui/fltk/PixelCanvas.h"
@@ -19,6 +23,7 @@ void PrintTo(Rgb c, std::ostream* out) {
 namespace {
 
 using ui::fltk::Circle;
+using ui::fltk::Layer;
 using ui::fltk::PixelCanvas;
 using ui::fltk::Rgb;
 using ui::fltk::RoundedRectangle;
@@ -67,7 +72,7 @@ TEST(PixelCanvasTest, PaintBlendsWithWhatIsAlreadyThere) {
 
 TEST(PixelCanvasTest, GradientRunsFromTheFirstRowToTheLast) {
     PixelCanvas canvas(2, 3, kPaper);
-    canvas.Paint(RoundedRectangle(0, 0, 2, 3, 0), Rgb{0, 40, 250}, Rgb{200, 40, 50});
+    canvas.Paint({{RoundedRectangle(0, 0, 2, 3, 0), Rgb{0, 40, 250}, Rgb{200, 40, 50}}});
     for (int column = 0; column < 2; ++column) {
         EXPECT_EQ(canvas.at(column, 0), (Rgb{0, 40, 250}));
         EXPECT_EQ(canvas.at(column, 1), (Rgb{100, 40, 150}));
@@ -114,6 +119,41 @@ TEST(PixelCanvasTest, StrokeCoversItsWidthAlongEverySegment) {
               "....#..\n"
               "....#..\n"
               "#####..\n");
+}
+
+// One channel of a pixel as painting each layer over it in turn gives,
+// asking every shape at the pixel.
+std::uint8_t ChannelByEveryLayer(const std::vector<Layer>& layers, int column, int row, int height,
+                                 std::uint8_t Rgb::*channel) {
+    double value = kPaper.*channel;
+    for (const Layer& layer : layers) {
+        const double share = std::clamp(0.5 - layer.shape(column + 0.5, row + 0.5), 0.0, 1.0);
+        const double top = layer.top.*channel;
+        const double colour = std::round(top + (layer.bottom.*channel - top) * row / (height - 1));
+        value = std::round(value + (colour - value) * share);
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+// Long runs inside and outside the shapes are taken as a whole; the result
+// must be what asking every shape at every pixel gives.
+TEST(PixelCanvasTest, LayersComeOutAsIfEveryPixelWereAsked) {
+    const std::vector<Layer> layers{
+        {RoundedRectangle(0, 0, 40, 12, 4), Rgb{120, 110, 100}, Rgb{120, 110, 100}},
+        {RoundedRectangle(1.5, 1, 37, 10.5, 3), Rgb{250, 240, 230}, Rgb{200, 190, 180}},
+        {Circle(20, 6, 3.3), Rgb{10, 90, 200}, Rgb{10, 90, 200}},
+        {Stroke({{3, 9}, {30.2, 2.7}}, 1.6), kInk, kInk},
+    };
+    PixelCanvas canvas(40, 12, kPaper);
+    canvas.Paint(layers);
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            const Rgb expected{ChannelByEveryLayer(layers, column, row, 12, &Rgb::red),
+                               ChannelByEveryLayer(layers, column, row, 12, &Rgb::green),
+                               ChannelByEveryLayer(layers, column, row, 12, &Rgb::blue)};
+            EXPECT_EQ(canvas.at(column, row), expected) << "at " << column << ", " << row;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace ui::fltk {
 
 namespace {
 
+// The lengths here are a few pixels, far from where std::hypot's care pays.
+double Length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 double DistanceToSegment(double x, double y, std::pair<double, double> from, std::pair<double, double> to) {
     const double dx = to.first - from.first;
     const double dy = to.second - from.second;
@@ -15,14 +18,21 @@ double DistanceToSegment(double x, double y, std::pair<double, double> from, std
     const double along =
         lengthSquared == 0.0 ? 0.0
                              : std::clamp(((x - from.first) * dx + (y - from.second) * dy) / lengthSquared, 0.0, 1.0);
-    return std::hypot(x - from.first - along * dx, y - from.second - along * dy);
+    return Length(x - from.first - along * dx, y - from.second - along * dy);
 }
 
 std::uint8_t Mix(std::uint8_t under, std::uint8_t over, double share) {
     return static_cast<std::uint8_t>(std::lround(under + (over - under) * share));
 }
 
+Rgb Between(Rgb from, Rgb to, double share) {
+    return {Mix(from.red, to.red, share), Mix(from.green, to.green, share), Mix(from.blue, to.blue, share)};
+}
+
 void Blend(std::uint8_t* pixel, Rgb colour, double share) {
+    if (share == 0.0) {
+        return;
+    }
     if (share == 1.0) {
         pixel[0] = colour.red;
         pixel[1] = colour.green;
@@ -44,13 +54,13 @@ Shape RoundedRectangle(double left, double top, double width, double height, dou
     return [=](double x, double y) {
         const double outX = std::abs(x - centreX) - (halfWidth - radius);
         const double outY = std::abs(y - centreY) - (halfHeight - radius);
-        const double beyond = std::hypot(std::max(outX, 0.0), std::max(outY, 0.0));
+        const double beyond = Length(std::max(outX, 0.0), std::max(outY, 0.0));
         return beyond + std::min(std::max(outX, outY), 0.0) - radius;
     };
 }
 
 Shape Circle(double centreX, double centreY, double radius) {
-    return [=](double x, double y) { return std::hypot(x - centreX, y - centreY) - radius; };
+    return [=](double x, double y) { return Length(x - centreX, y - centreY) - radius; };
 }
 
 Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
@@ -64,35 +74,42 @@ Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
 }
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb background)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-    pixels_.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3);
-    for (int i = 0; i < width_ * height_; ++i) {
-        pixels_.insert(pixels_.end(), {background.red, background.green, background.blue});
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3) {
+    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
+        pixels_[i] = background.red;
+        pixels_[i + 1] = background.green;
+        pixels_[i + 2] = background.blue;
     }
 }
 
-// The shape's distance at a pixel's centre stands for its coverage: an edge on
+// A shape's distance at a pixel's centre stands for its coverage: an edge on
 // a pixel boundary stays crisp, one through the centre covers half. As the
-// distance changes no faster than the position, one far from the edge also
-// vouches for the pixels after it in the row, which are then filled or
-// skipped without asking the shape.
-void PixelCanvas::Paint(const Shape& shape, Rgb top, Rgb bottom) {
+// distance changes no faster than the position, one far from the edge holds
+// for the next pixels in the row too, which then take the same colours
+// without asking the shapes again.
+void PixelCanvas::Paint(const std::vector<Layer>& layers) {
+    std::vector<Rgb> colours(layers.size());
+    std::vector<double> shares(layers.size());
     for (int row = 0; row < height_; ++row) {
         const double down = height_ > 1 ? static_cast<double>(row) / (height_ - 1) : 0.0;
-        const Rgb colour{Mix(top.red, bottom.red, down), Mix(top.green, bottom.green, down),
-                         Mix(top.blue, bottom.blue, down)};
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            colours[i] = Between(layers[i].top, layers[i].bottom, down);
+        }
         int column = 0;
         while (column < width_) {
-            const double distance = shape(column + 0.5, row + 0.5);
-            const double share = std::clamp(0.5 - distance, 0.0, 1.0);
-            const double sure = std::min(std::abs(distance) - 0.5, static_cast<double>(width_ - column - 1));
-            const int run = share == 0.0 || share == 1.0 ? static_cast<int>(sure) + 1 : 1;
-            if (share != 0.0) {
-                for (int i = column; i < column + run; ++i) {
-                    Blend(&pixels_[Offset(i, row)], colour, share);
+            int run = width_ - column;
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                const double distance = layers[i].shape(column + 0.5, row + 0.5);
+                shares[i] = std::clamp(0.5 - distance, 0.0, 1.0);
+                const bool settled = shares[i] == 0.0 || shares[i] == 1.0;
+                run = settled ? static_cast<int>(std::min(std::abs(distance) - 0.5, run - 1.0)) + 1 : 1;
+            }
+            for (std::uint8_t* pixel = &pixels_[Offset(column, row)]; run > 0; --run, ++column, pixel += 3) {
+                for (std::size_t i = 0; i < layers.size(); ++i) {
+                    Blend(pixel, colours[i], shares[i]);
                 }
             }
-            column += run;
         }
     }
 }

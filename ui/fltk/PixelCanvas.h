@@ -27,14 +27,22 @@ Shape Circle(double centreX, double centreY, double radius);
 // A stroke `width` wide along the points, with round ends and joints.
 Shape Stroke(std::vector<std::pair<double, double>> points, double width);
 
+// A shape covered with a colour running from `top` on the canvas's first row
+// to `bottom` on its last.
+struct Layer {
+    Shape shape;
+    Rgb top;
+    Rgb bottom;
+};
+
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height, Rgb background);
 
-    // Covers the shape with a colour running from `top` on the first row to
-    // `bottom` on the last; a pixel the edge crosses gets the share it covers.
-    void Paint(const Shape& shape, Rgb top, Rgb bottom);
-    void Paint(const Shape& shape, Rgb colour) { Paint(shape, colour, colour); }
+    // Paints the layers in order; a pixel an edge crosses gets the share of
+    // the colour that the shape covers.
+    void Paint(const std::vector<Layer>& layers);
+    void Paint(const Shape& shape, Rgb colour) { Paint({{shape, colour, colour}}); }
 
     int width() const { return width_; }
     int height() const { return height_; }

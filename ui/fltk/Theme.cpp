@@ -57,20 +57,27 @@ void Put(const PixelCanvas& canvas, int x, int y) {
     fl_draw_image(canvas.data(), x, y, canvas.width(), canvas.height(), 3);
 }
 
-// What lies inside the borders of a rounded box that fills the canvas.
+// What lies inside the borders of a rounded box as large as the canvas.
 Shape Inside(const PixelCanvas& canvas, double radius, double top, double sides, double bottom) {
     return RoundedRectangle(sides, top, canvas.width() - 2 * sides, canvas.height() - top - bottom,
                             std::max(radius - sides, 0.0));
 }
 
-// A rounded box with a border `line` wide, filled from `fillTop` down to `fillBottom`.
-void PaintFramed(PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fillTop, Rgb fillBottom) {
-    canvas.Paint(RoundedRectangle(0, 0, canvas.width(), canvas.height(), radius), border);
-    canvas.Paint(Inside(canvas, radius, line, line, line), fillTop, fillBottom);
+Shape Outline(const PixelCanvas& canvas, double radius) {
+    return RoundedRectangle(0, 0, canvas.width(), canvas.height(), radius);
 }
 
-void PaintFramed(PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fill) {
-    PaintFramed(canvas, radius, line, border, fill, fill);
+// A rounded box as large as the canvas with a border `line` wide, filled from
+// `fillTop` down to `fillBottom`.
+std::vector<Layer> Framed(const PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fillTop,
+                          Rgb fillBottom) {
+    return {{Outline(canvas, radius), border, border}, {Inside(canvas, radius, line, line, line), fillTop, fillBottom}};
+}
+
+void DrawFramed(int x, int y, int w, int h, double radius, double line, Rgb border, Rgb fill) {
+    PixelCanvas canvas(w, h, kWindow);
+    canvas.Paint(Framed(canvas, radius, line, border, fill, fill));
+    Put(canvas, x, y);
 }
 
 // Raised a little: a lighter top edge and a darker bottom one.
@@ -78,30 +85,24 @@ void DrawButton(int x, int y, int w, int h, Fl_Color) {
     const double radius = Scaled(kButtonRadius);
     const double line = Scaled(kLine);
     PixelCanvas canvas(w, h, kWindow);
-    canvas.Paint(RoundedRectangle(0, 0, w, h, radius), kStrongBorder);
-    canvas.Paint(RoundedRectangle(0, 0, w, h - line, radius), kBorder);
-    canvas.Paint(Inside(canvas, radius, line, line, line), kBase);
-    canvas.Paint(Inside(canvas, radius, 2 * line, line, line), kWindow, kButtonShade);
+    canvas.Paint({{Outline(canvas, radius), kStrongBorder, kStrongBorder},
+                  {Inside(canvas, radius, 0, 0, line), kBorder, kBorder},
+                  {Inside(canvas, radius, line, line, line), kBase, kBase},
+                  {Inside(canvas, radius, 2 * line, line, line), kWindow, kButtonShade}});
     Put(canvas, x, y);
 }
 
 void DrawPressedButton(int x, int y, int w, int h, Fl_Color) {
-    PixelCanvas canvas(w, h, kWindow);
-    PaintFramed(canvas, Scaled(kButtonRadius), Scaled(kLine), kStrongBorder, kPressed);
-    Put(canvas, x, y);
+    DrawFramed(x, y, w, h, Scaled(kButtonRadius), Scaled(kLine), kStrongBorder, kPressed);
 }
 
 void DrawField(int x, int y, int w, int h, Fl_Color colour) {
-    PixelCanvas canvas(w, h, kWindow);
-    PaintFramed(canvas, Scaled(kFieldRadius), Scaled(kLine), kBorder, FromFltk(colour));
-    Put(canvas, x, y);
+    DrawFramed(x, y, w, h, Scaled(kFieldRadius), Scaled(kLine), kBorder, FromFltk(colour));
 }
 
 // The focus shows as a border twice as wide in the accent colour.
 void DrawFocusedField(int x, int y, int w, int h, Fl_Color colour) {
-    PixelCanvas canvas(w, h, kWindow);
-    PaintFramed(canvas, Scaled(kFieldRadius), 2 * Scaled(kLine), kAccent, FromFltk(colour));
-    Put(canvas, x, y);
+    DrawFramed(x, y, w, h, Scaled(kFieldRadius), 2 * Scaled(kLine), kAccent, FromFltk(colour));
 }
 
 // Plain, as the list's pop-up window redraws items through it.
@@ -133,35 +134,34 @@ constexpr double kDotRadius = 0.18;
 void DrawCheckIndicator(int x, int y, int w, int h, Fl_Color colour) {
     PixelCanvas canvas(w, h, kWindow);
     if (IsOn(colour)) {
-        PaintFramed(canvas, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
         std::vector<std::pair<double, double>> tick;
         for (const auto& [across, down] : kTick) {
             tick.emplace_back(across * w, down * h);
         }
-        canvas.Paint(Stroke(std::move(tick), kTickWidth * w), kBase);
+        std::vector<Layer> layers = Framed(canvas, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
+        layers.push_back({Stroke(std::move(tick), kTickWidth * w), kBase, kBase});
+        canvas.Paint(layers);
     } else {
-        PaintFramed(canvas, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase);
+        canvas.Paint(Framed(canvas, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase, kBase));
     }
     Put(canvas, x, y);
 }
 
 void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
     const double centre = w / 2.0;
-    const double line = Scaled(kLine);
+    const Shape outline = Circle(centre, centre, centre);
+    const Shape inside = Circle(centre, centre, centre - Scaled(kLine));
     PixelCanvas canvas(w, h, kWindow);
     if (IsOn(colour)) {
-        canvas.Paint(Circle(centre, centre, centre), kAccent);
-        canvas.Paint(Circle(centre, centre, centre - line), kAccentLight, kAccent);
-        canvas.Paint(Circle(centre, centre, kDotRadius * w), kBase);
+        canvas.Paint({{outline, kAccent, kAccent},
+                      {inside, kAccentLight, kAccent},
+                      {Circle(centre, centre, kDotRadius * w), kBase, kBase}});
     } else {
-        canvas.Paint(Circle(centre, centre, centre), kStrongBorder);
-        canvas.Paint(Circle(centre, centre, centre - line), kBase);
+        canvas.Paint({{outline, kStrongBorder, kStrongBorder}, {inside, kBase, kBase}});
     }
     Put(canvas, x, y);
 }
 
-// Fl_Light_Button makes its indicator as large as its label size, so the
-// label size holds the indicator's and the text keeps the dialog font's.
 int IndicatorLabelShift() { return Scaled(kIndicatorGap) - kLightButtonGap; }
 
 void DrawIndicatorLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
