@@ -55,12 +55,14 @@ Shape RoundedRectangle(double left, double top, double width, double height, dou
         const double outX = std::abs(x - centreX) - (halfWidth - radius);
         const double outY = std::abs(y - centreY) - (halfHeight - radius);
         const double beyond = Length(std::max(outX, 0.0), std::max(outY, 0.0));
-        return beyond + std::min(std::max(outX, outY), 0.0) - radius;
+        // Between the corners of the top and bottom edges only the row counts.
+        const double steady = outY > 0 && outX <= 0 ? centreX + halfWidth - radius - x : 0.0;
+        return Sample{beyond + std::min(std::max(outX, outY), 0.0) - radius, steady};
     };
 }
 
 Shape Circle(double centreX, double centreY, double radius) {
-    return [=](double x, double y) { return Length(x - centreX, y - centreY) - radius; };
+    return [=](double x, double y) { return Sample{Length(x - centreX, y - centreY) - radius, 0.0}; };
 }
 
 Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
@@ -69,7 +71,7 @@ Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             nearest = std::min(nearest, DistanceToSegment(x, y, points[i], points[i + 1]));
         }
-        return nearest - width / 2;
+        return Sample{nearest - width / 2, 0.0};
     };
 }
 
@@ -84,10 +86,11 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb background)
 }
 
 // A shape's distance at a pixel's centre stands for its coverage: an edge on
-// a pixel boundary stays crisp, one through the centre covers half. As the
-// distance changes no faster than the position, one far from the edge holds
-// for the next pixels in the row too, which then take the same colours
-// without asking the shapes again.
+// a pixel boundary stays crisp, one through the centre covers half. What the
+// shapes say of a pixel also holds for the next ones in the row while the
+// distance stays steady, and for a pixel far from the edge for as many as
+// its distance allows, as it changes no faster than the position: those
+// pixels take the same colours without asking the shapes again.
 void PixelCanvas::Paint(const std::vector<Layer>& layers) {
     std::vector<Rgb> colours(layers.size());
     std::vector<double> shares(layers.size());
@@ -98,15 +101,18 @@ void PixelCanvas::Paint(const std::vector<Layer>& layers) {
         }
         int column = 0;
         while (column < width_) {
-            int run = width_ - column;
+            double sure = width_ - column - 1;
+            std::size_t firstVisible = 0;
             for (std::size_t i = 0; i < layers.size(); ++i) {
-                const double distance = layers[i].shape(column + 0.5, row + 0.5);
-                shares[i] = std::clamp(0.5 - distance, 0.0, 1.0);
+                const Sample sample = layers[i].shape(column + 0.5, row + 0.5);
+                shares[i] = std::clamp(0.5 - sample.distance, 0.0, 1.0);
                 const bool settled = shares[i] == 0.0 || shares[i] == 1.0;
-                run = settled ? static_cast<int>(std::min(std::abs(distance) - 0.5, run - 1.0)) + 1 : 1;
+                sure = std::min(sure, std::max(sample.steady, settled ? std::abs(sample.distance) - 0.5 : 0.0));
+                firstVisible = shares[i] == 1.0 ? i : firstVisible;
             }
-            for (std::uint8_t* pixel = &pixels_[Offset(column, row)]; run > 0; --run, ++column, pixel += 3) {
-                for (std::size_t i = 0; i < layers.size(); ++i) {
+            for (const int end = column + static_cast<int>(sure) + 1; column < end; ++column) {
+                std::uint8_t* pixel = &pixels_[Offset(column, row)];
+                for (std::size_t i = firstVisible; i < layers.size(); ++i) {
                     Blend(pixel, colours[i], shares[i]);
                 }
             }

@@ -17,10 +17,17 @@ struct Rgb {
     std::uint8_t blue;
 };
 
-// How far a point lies outside a shape, in pixels; negative inside. It may
-// understate the distance but never changes faster than the point moves.
+// What a shape says of a point. `distance`: how far the point lies outside
+// the shape, in pixels, negative inside; it may understate the distance but
+// never changes faster than the point moves. `steady`: how far to the right
+// of the point the distance stays exactly the same, zero when unknown.
+struct Sample {
+    double distance;
+    double steady;
+};
+
 // Pixel (column, row) spans column..column+1 and row..row+1.
-using Shape = std::function<double(double x, double y)>;
+using Shape = std::function<Sample(double x, double y)>;
 
 Shape RoundedRectangle(double left, double top, double width, double height, double radius);
 Shape Circle(double centreX, double centreY, double radius);
