@@ -21,8 +21,9 @@ double DistanceToSegment(double x, double y, std::pair<double, double> from, std
     return Length(x - from.first - along * dx, y - from.second - along * dy);
 }
 
+// Rounded half up; the mix is never negative.
 std::uint8_t Mix(std::uint8_t under, std::uint8_t over, double share) {
-    return static_cast<std::uint8_t>(std::lround(under + (over - under) * share));
+    return static_cast<std::uint8_t>(under + (over - under) * share + 0.5);
 }
 
 Rgb Between(Rgb from, Rgb to, double share) {
@@ -30,18 +31,24 @@ Rgb Between(Rgb from, Rgb to, double share) {
 }
 
 void Blend(std::uint8_t* pixel, Rgb colour, double share) {
-    if (share == 0.0) {
-        return;
-    }
-    if (share == 1.0) {
-        pixel[0] = colour.red;
-        pixel[1] = colour.green;
-        pixel[2] = colour.blue;
-        return;
-    }
     pixel[0] = Mix(pixel[0], colour.red, share);
     pixel[1] = Mix(pixel[1], colour.green, share);
     pixel[2] = Mix(pixel[2], colour.blue, share);
+}
+
+// A layer wholly over a pixel hides those under it.
+void PaintRun(std::uint8_t* pixel, int count, const std::vector<Rgb>& colours, const std::vector<double>& shares) {
+    std::size_t lowest = 0;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        lowest = shares[i] == 1.0 ? i : lowest;
+    }
+    for (std::uint8_t* end = pixel + 3 * count; pixel < end; pixel += 3) {
+        for (std::size_t i = lowest; i < shares.size(); ++i) {
+            if (shares[i] > 0.0) {
+                Blend(pixel, colours[i], shares[i]);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -102,20 +109,15 @@ void PixelCanvas::Paint(const std::vector<Layer>& layers) {
         int column = 0;
         while (column < width_) {
             double sure = width_ - column - 1;
-            std::size_t firstVisible = 0;
             for (std::size_t i = 0; i < layers.size(); ++i) {
                 const Sample sample = layers[i].shape(column + 0.5, row + 0.5);
                 shares[i] = std::clamp(0.5 - sample.distance, 0.0, 1.0);
                 const bool settled = shares[i] == 0.0 || shares[i] == 1.0;
                 sure = std::min(sure, std::max(sample.steady, settled ? std::abs(sample.distance) - 0.5 : 0.0));
-                firstVisible = shares[i] == 1.0 ? i : firstVisible;
             }
-            for (const int end = column + static_cast<int>(sure) + 1; column < end; ++column) {
-                std::uint8_t* pixel = &pixels_[Offset(column, row)];
-                for (std::size_t i = firstVisible; i < layers.size(); ++i) {
-                    Blend(pixel, colours[i], shares[i]);
-                }
-            }
+            const int run = static_cast<int>(sure) + 1;
+            PaintRun(&pixels_[Offset(column, row)], run, colours, shares);
+            column += run;
         }
     }
 }
