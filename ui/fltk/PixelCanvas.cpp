@@ -39,14 +39,23 @@ void Blend(std::uint8_t* pixel, Rgb colour, double share) {
 // A layer wholly over a pixel hides those under it.
 void PaintRun(std::uint8_t* pixel, int count, const std::vector<Rgb>& colours, const std::vector<double>& shares) {
     std::size_t lowest = 0;
+    std::size_t highest = 0;
     for (std::size_t i = 0; i < shares.size(); ++i) {
         lowest = shares[i] == 1.0 ? i : lowest;
+        highest = shares[i] > 0.0 ? i : highest;
     }
-    for (std::uint8_t* end = pixel + 3 * count; pixel < end; pixel += 3) {
-        for (std::size_t i = lowest; i < shares.size(); ++i) {
-            if (shares[i] > 0.0) {
-                Blend(pixel, colours[i], shares[i]);
-            }
+    std::uint8_t* const end = pixel + 3 * count;
+    if (shares[lowest] == 1.0 && lowest == highest) {
+        for (; pixel < end; pixel += 3) {
+            pixel[0] = colours[lowest].red;
+            pixel[1] = colours[lowest].green;
+            pixel[2] = colours[lowest].blue;
+        }
+        return;
+    }
+    for (; pixel < end; pixel += 3) {
+        for (std::size_t i = lowest; i <= highest; ++i) {
+            Blend(pixel, colours[i], shares[i]);
         }
     }
 }
@@ -62,8 +71,9 @@ Shape RoundedRectangle(double left, double top, double width, double height, dou
         const double outX = std::abs(x - centreX) - (halfWidth - radius);
         const double outY = std::abs(y - centreY) - (halfHeight - radius);
         const double beyond = Length(std::max(outX, 0.0), std::max(outY, 0.0));
-        // Between the corners of the top and bottom edges only the row counts.
-        const double steady = outY > 0 && outX <= 0 ? centreX + halfWidth - radius - x : 0.0;
+        // Where the top or the bottom edge is the nearest, only the row counts.
+        const double edgeY = std::min(outY, 0.0);
+        const double steady = outX <= edgeY ? centreX + halfWidth - radius + edgeY - x : 0.0;
         return Sample{beyond + std::min(std::max(outX, outY), 0.0) - radius, steady};
     };
 }
