@@ -32,6 +32,10 @@ using ui::fltk::Stroke;
 constexpr Rgb kPaper{255, 255, 255};
 constexpr Rgb kInk{0, 0, 0};
 
+void PaintIn(PixelCanvas& canvas, const ui::fltk::Shape& shape, Rgb colour) {
+    canvas.Paint({{shape, colour, colour}});
+}
+
 // Row by row: '#' for ink, '.' for paper, '+' for anything between.
 std::string Picture(const PixelCanvas& canvas) {
     std::string picture;
@@ -47,7 +51,7 @@ std::string Picture(const PixelCanvas& canvas) {
 
 TEST(PixelCanvasTest, EdgesOnPixelBoundariesStayCrisp) {
     PixelCanvas canvas(5, 4, kPaper);
-    canvas.Paint(RoundedRectangle(1, 1, 3, 2, 0), kInk);
+    PaintIn(canvas, RoundedRectangle(1, 1, 3, 2, 0), kInk);
     EXPECT_EQ(Picture(canvas),
               ".....\n"
               ".###.\n"
@@ -57,7 +61,7 @@ TEST(PixelCanvasTest, EdgesOnPixelBoundariesStayCrisp) {
 
 TEST(PixelCanvasTest, AnEdgeThroughPixelCentresCoversThemHalf) {
     PixelCanvas canvas(3, 1, kPaper);
-    canvas.Paint(RoundedRectangle(0.5, 0, 2, 1, 0), kInk);
+    PaintIn(canvas, RoundedRectangle(0.5, 0, 2, 1, 0), kInk);
     EXPECT_EQ(canvas.at(0, 0), (Rgb{128, 128, 128}));
     EXPECT_EQ(canvas.at(1, 0), kInk);
     EXPECT_EQ(canvas.at(2, 0), (Rgb{128, 128, 128}));
@@ -65,8 +69,8 @@ TEST(PixelCanvasTest, AnEdgeThroughPixelCentresCoversThemHalf) {
 
 TEST(PixelCanvasTest, PaintBlendsWithWhatIsAlreadyThere) {
     PixelCanvas canvas(1, 1, kPaper);
-    canvas.Paint(RoundedRectangle(0, 0, 1, 1, 0), Rgb{200, 0, 0});
-    canvas.Paint(RoundedRectangle(0.5, 0, 1, 1, 0), Rgb{0, 0, 200});
+    PaintIn(canvas, RoundedRectangle(0, 0, 1, 1, 0), Rgb{200, 0, 0});
+    PaintIn(canvas, RoundedRectangle(0.5, 0, 1, 1, 0), Rgb{0, 0, 200});
     EXPECT_EQ(canvas.at(0, 0), (Rgb{100, 0, 100}));
 }
 
@@ -82,7 +86,7 @@ TEST(PixelCanvasTest, GradientRunsFromTheFirstRowToTheLast) {
 
 TEST(PixelCanvasTest, RoundedCornersAreSoftAndAlike) {
     PixelCanvas canvas(9, 7, kPaper);
-    canvas.Paint(RoundedRectangle(0, 0, 9, 7, 3), kInk);
+    PaintIn(canvas, RoundedRectangle(0, 0, 9, 7, 3), kInk);
     EXPECT_EQ(Picture(canvas),
               ".++###++.\n"
               "+#######+\n"
@@ -99,7 +103,7 @@ TEST(PixelCanvasTest, RoundedCornersAreSoftAndAlike) {
 
 TEST(PixelCanvasTest, CircleIsRoundAboutItsCentre) {
     PixelCanvas canvas(8, 8, kPaper);
-    canvas.Paint(Circle(4, 4, 4), kInk);
+    PaintIn(canvas, Circle(4, 4, 4), kInk);
     EXPECT_EQ(canvas.at(0, 0), kPaper);
     EXPECT_EQ(canvas.at(3, 3), kInk);
     EXPECT_NE(canvas.at(0, 3), kInk);
@@ -112,7 +116,7 @@ TEST(PixelCanvasTest, CircleIsRoundAboutItsCentre) {
 
 TEST(PixelCanvasTest, StrokeCoversItsWidthAlongEverySegment) {
     PixelCanvas canvas(7, 5, kPaper);
-    canvas.Paint(Stroke({{0.5, 4.5}, {4.5, 4.5}, {4.5, 0.5}}, 1), kInk);
+    PaintIn(canvas, Stroke({{0.5, 4.5}, {4.5, 4.5}, {4.5, 0.5}}, 1), kInk);
     EXPECT_EQ(Picture(canvas),
               "....#..\n"
               "....#..\n"

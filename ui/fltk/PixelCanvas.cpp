@@ -109,6 +109,9 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb background)
 // its distance allows, as it changes no faster than the position: those
 // pixels take the same colours without asking the shapes again.
 void PixelCanvas::Paint(const std::vector<Layer>& layers) {
+    if (layers.empty()) {
+        return;
+    }
     std::vector<Rgb> colours(layers.size());
     std::vector<double> shares(layers.size());
     for (int row = 0; row < height_; ++row) {

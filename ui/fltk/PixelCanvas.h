@@ -49,7 +49,6 @@ public:
     // Paints the layers in order; a pixel an edge crosses gets the share of
     // the colour that the shape covers.
     void Paint(const std::vector<Layer>& layers);
-    void Paint(const Shape& shape, Rgb colour) { Paint({{shape, colour, colour}}); }
 
     int width() const { return width_; }
     int height() const { return height_; }
