@@ -10,7 +10,9 @@
 
 namespace {
 
-[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
+// GetLastError's number as it is: a full disk gives ERROR_DISK_FULL (112), not
+// the store's own "Disk full".
+[[noreturn]] void ThrowLastIoError() { throw EInOutError(static_cast<int>(::GetLastError())); }
 
 // A null-terminated UTF-16 path. Not std::wstring, which would link all of
 // libstdc++'s wide string into the program.
@@ -38,7 +40,7 @@ public:
         const HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
         if (!::CloseHandle(handle)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
 
@@ -59,7 +61,7 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override {
         DWORD count = 0;
         if (!::ReadFile(handle_.get(), buffer, static_cast<DWORD>(size), &count, nullptr)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
         return count;
     }
@@ -79,14 +81,14 @@ public:
             DWORD count = 0;
             if (!::WriteFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
                              nullptr)) {
-                ThrowLastError();
+                ThrowLastIoError();
             }
             bytes.remove_prefix(count);
         }
     }
     void Flush() override {
         if (!::FlushFileBuffers(handle_.get())) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
     void Close() override { handle_.Close(); }
@@ -112,7 +114,7 @@ public:
             if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
                 return nullptr;
             }
-            ThrowLastError();
+            ThrowLastIoError();
         }
         return std::make_unique<Win32InputFile>(handle);
     }
@@ -124,13 +126,13 @@ public:
         Handle probe(Open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
         if (probe.get() == INVALID_HANDLE_VALUE) {
             if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-                ThrowLastError();
+                ThrowLastIoError();
             }
             return target;
         }
         BY_HANDLE_FILE_INFORMATION info{};
         if (!::GetFileInformationByHandle(probe.get(), &info)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
         probe.Close();
         target.exists = true;
@@ -147,7 +149,7 @@ public:
                 return std::make_unique<Win32OutputFile>(handle, std::move(name));
             }
             if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
-                ThrowLastError();
+                ThrowLastIoError();
             }
         }
     }
@@ -155,7 +157,7 @@ public:
     void Replace(const std::string& temporary, const std::string& target) override {
         if (!::MoveFileExW(Widen(temporary).data(), Widen(target).data(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
 
