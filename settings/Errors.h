@@ -33,6 +33,7 @@ constexpr int kFileNotFound = 2;
 constexpr int kInvalidFilename = 3;
 constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
+constexpr int kFileExists = 80;
 // ERROR_DISK_FULL, so a full disk reads "I/O error 112": the message "Disk
 // full" belongs to the store's own 101, which nothing raises.
 constexpr int kDiskFull = 112;

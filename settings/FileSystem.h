@@ -46,9 +46,10 @@ public:
     // after checking that an existing one may be written.
     virtual ReplaceTarget FindReplaceTarget(const std::string& path) = 0;
 
-    // Creates a new file of our own name beside `target`, exclusively, with
-    // what it keeps of an existing target.
-    virtual std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) = 0;
+    // Creates the file `path`, which must not exist yet, with what it keeps of
+    // an existing `target`. Returns nullptr when the name is taken.
+    virtual std::unique_ptr<OutputFile> CreateExclusive(const std::string& path,
+                                                        const ReplaceTarget& target) = 0;
 
     // Puts `temporary` in the place of `target` in one step.
     virtual void Replace(const std::string& temporary, const std::string& target) = 0;

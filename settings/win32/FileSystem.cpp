@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "settings/Errors.h"
-#include "settings/TemporaryName.h"
 
 namespace {
 
@@ -102,10 +101,6 @@ private:
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-std::string TemporaryName(const std::string& target, unsigned attempt) {
-    return TemporaryNameBeside(target, ::GetTickCount() ^ (::GetCurrentProcessId() << 16) ^ (attempt * 0x9E3779B9u));
-}
-
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
@@ -140,18 +135,17 @@ public:
         return target;
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(const std::string& path,
+                                                const ReplaceTarget& target) override {
         const DWORD attributes = target.kept == 0 ? FILE_ATTRIBUTE_NORMAL : target.kept;
-        for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target.path, attempt);
-            const HANDLE handle = Open(name, GENERIC_WRITE, CREATE_NEW, attributes);
-            if (handle != INVALID_HANDLE_VALUE) {
-                return std::make_unique<Win32OutputFile>(handle, std::move(name));
+        const HANDLE handle = Open(path, GENERIC_WRITE, CREATE_NEW, attributes);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_EXISTS) {
+                return nullptr;
             }
-            if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
-                ThrowLastIoError();
-            }
+            ThrowLastIoError();
         }
+        return std::make_unique<Win32OutputFile>(handle, path);
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
