@@ -3,25 +3,14 @@
 
 #include <windows.h>
 
-#include <vector>
-
 #include "settings/Errors.h"
+#include "win32/WideText.h"
 
 namespace {
 
 // GetLastError's number as it is: a full disk gives ERROR_DISK_FULL (112), not
 // the store's own "Disk full".
 [[noreturn]] void ThrowLastIoError() { throw EInOutError(static_cast<int>(::GetLastError())); }
-
-// A null-terminated UTF-16 path. Not std::wstring, which would link all of
-// libstdc++'s wide string into the program.
-std::vector<wchar_t> Widen(const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
 
 class Handle {
 public:
@@ -49,7 +38,7 @@ private:
 
 // Others may read the file meanwhile, but not write it.
 HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD attributes) {
-    return ::CreateFileW(Widen(path).data(), access, FILE_SHARE_READ, nullptr, disposition,
+    return ::CreateFileW(win32::ToWide(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                          attributes, nullptr);
 }
 
@@ -149,14 +138,14 @@ public:
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
-        if (!::MoveFileExW(Widen(temporary).data(), Widen(target).data(),
+        if (!::MoveFileExW(win32::ToWide(temporary).c_str(), win32::ToWide(target).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ThrowLastIoError();
         }
     }
 
     void RemoveQuietly(const std::string& path) noexcept override {
-        ::DeleteFileW(Widen(path).data());
+        ::DeleteFileW(win32::ToWide(path).c_str());
     }
 };
 
