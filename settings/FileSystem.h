@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,3 +61,7 @@ public:
 
 // The operating system's file access.
 FileSystem& SystemFileSystem();
+
+// A number that differs between processes and from call to call, which the
+// names of temporary files start from.
+std::uint32_t SystemNameSeed();

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <ctime>
 #include <memory>
 
 #include "settings/Errors.h"
@@ -203,4 +205,13 @@ private:
 FileSystem& SystemFileSystem() {
     static PosixFileSystem files;
     return files;
+}
+
+// The clock tells calls apart; the stack's address, placed anew at each start,
+// processes.
+std::uint32_t SystemNameSeed() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(now.tv_nsec) ^
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4);
 }

@@ -155,3 +155,5 @@ FileSystem& SystemFileSystem() {
     static Win32FileSystem files;
     return files;
 }
+
+std::uint32_t SystemNameSeed() { return ::GetTickCount() ^ (::GetCurrentProcessId() << 16); }
