@@ -49,8 +49,7 @@ public:
 
     // Creates the file `path`, which must not exist yet, with what it keeps of
     // an existing `target`. Returns nullptr when the name is taken.
-    virtual std::unique_ptr<OutputFile> CreateExclusive(const std::string& path,
-                                                        const ReplaceTarget& target) = 0;
+    virtual std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) = 0;
 
     // Puts `temporary` in the place of `target` in one step.
     virtual void Replace(const std::string& temporary, const std::string& target) = 0;

@@ -141,8 +141,7 @@ public:
         }
     }
 
-    std::unique_ptr<OutputFile> CreateExclusive(const std::string& path,
-                                                const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const mode_t mode = target.exists ? static_cast<mode_t>(target.kept) : 0666;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
@@ -158,7 +157,7 @@ public:
             RemoveQuietly(path);
             throw EInOutError(WindowsErrorCode(error));
         }
-        return std::make_unique<PosixOutputFile>(fd, path);
+        return std::make_unique<PosixOutputFile>(fd, std::move(path));
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {

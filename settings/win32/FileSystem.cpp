@@ -124,8 +124,7 @@ public:
         return target;
     }
 
-    std::unique_ptr<OutputFile> CreateExclusive(const std::string& path,
-                                                const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const DWORD attributes = target.kept == 0 ? FILE_ATTRIBUTE_NORMAL : target.kept;
         const HANDLE handle = Open(path, GENERIC_WRITE, CREATE_NEW, attributes);
         if (handle == INVALID_HANDLE_VALUE) {
@@ -134,7 +133,7 @@ public:
             }
             ThrowLastIoError();
         }
-        return std::make_unique<Win32OutputFile>(handle, path);
+        return std::make_unique<Win32OutputFile>(handle, std::move(path));
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {

@@ -28,12 +28,12 @@ public:
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
         return SystemFileSystem().FindReplaceTarget(path);
     }
-    std::unique_ptr<OutputFile> CreateExclusive(const std::string& path, const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         tried.push_back(path);
         if (tried.size() <= taken_) {
             WriteBytes(path, "taken");
         }
-        return SystemFileSystem().CreateExclusive(path, target);
+        return SystemFileSystem().CreateExclusive(std::move(path), target);
     }
     void Replace(const std::string& temporary, const std::string& target) override {
         SystemFileSystem().Replace(temporary, target);
@@ -58,7 +58,8 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& target) {
 }
 
 std::ptrdiff_t EntriesIn(const std::filesystem::path& directory) {
-    return std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator());
+    using std::filesystem::directory_iterator;
+    return std::distance(directory_iterator(directory), directory_iterator());
 }
 
 class TemporaryNamesTest : public testing::Test {
