@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "settings/Errors.h"
-#include "settings/TemporaryName.h"
 #include "settings/posix/ErrnoCodes.h"
 
 namespace {
@@ -103,15 +102,6 @@ private:
     std::string path_;
 };
 
-std::string TemporaryName(const std::string& target, unsigned attempt) {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto salt = static_cast<std::uint32_t>(now.tv_nsec) ^
-                      static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4) ^
-                      (attempt * 0x9E3779B9u);
-    return TemporaryNameBeside(target, salt);
-}
-
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
@@ -151,26 +141,23 @@ public:
         }
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const mode_t mode = target.exists ? static_cast<mode_t>(target.kept) : 0666;
-        for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target.path, attempt);
-            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd < 0 && errno == EEXIST && attempt < 100) {
-                continue;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                return nullptr;
             }
-            if (fd < 0) {
-                ThrowCreateErrno();
-            }
-            // The umask applied at creation must not narrow the old file's bits.
-            if (target.exists && ::fchmod(fd, mode) != 0) {
-                const int error = errno;
-                ::close(fd);
-                RemoveQuietly(name);
-                throw EInOutError(WindowsErrorCode(error));
-            }
-            return std::make_unique<PosixOutputFile>(fd, std::move(name));
+            ThrowCreateErrno();
         }
+        // The umask applied at creation must not narrow the old file's bits.
+        if (target.exists && ::fchmod(fd, mode) != 0) {
+            const int error = errno;
+            ::close(fd);
+            RemoveQuietly(path);
+            throw EInOutError(WindowsErrorCode(error));
+        }
+        return std::make_unique<PosixOutputFile>(fd, std::move(path));
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
@@ -217,4 +204,13 @@ private:
 FileSystem& SystemFileSystem() {
     static PosixFileSystem files;
     return files;
+}
+
+// The clock tells calls apart; the stack's address, placed anew at each start,
+// processes.
+std::uint32_t SystemNameSeed() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(now.tv_nsec) ^
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4);
 }
