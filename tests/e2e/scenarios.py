@@ -56,12 +56,14 @@ class Session:
             cleanup()
         if self.args.wine:
             # Wine's desktop process stays bound to the display it started on.
-            subprocess.run(["wineserver", "-k"], env=dict(os.environ, **wine_environment(os.environ["WINEPREFIX"])))
+            wine = wine_environment(os.environ["WINEPREFIX"])
+            subprocess.run(["wineserver", "-k"], env=dict(os.environ, **wine))
         self.display.close()
 
     def fresh_dir(self):
         """A new directory that the program may write, inside the root if any."""
-        path = tempfile.mkdtemp(prefix="qx-e2e-", dir=os.path.join(self.args.root, "tmp") if self.args.root else None)
+        inside = os.path.join(self.args.root, "tmp") if self.args.root else None
+        path = tempfile.mkdtemp(prefix="qx-e2e-", dir=inside)
         if self.args.root:
             os.chmod(path, 0o755)
             self.give(path)
@@ -81,21 +83,19 @@ class Session:
         if contents is not None:
             with open(os.path.join(workdir, "setup.ini"), "wb") as f:
                 f.write(contents)
-            self.give_in_root(os.path.join(workdir, "setup.ini"))
+            if self.args.root:
+                self.give(os.path.join(workdir, "setup.ini"))
         started = Program(self.display, program or self.args.program, runner, env=env,
                           user=None if self.args.root else user, workdir=workdir)
         self.programs.append(started)
         return started
 
-    def give_in_root(self, path):
-        if self.args.root:
-            self.give(path)
-
     def start_unprivileged(self, contents, mode):
         """Starts a copy of the program as a user whom setup.ini's `mode`
         binds (as root, the unprivileged uid), in a directory that user may
         write; under Wine in a prefix of that user's own."""
-        as_user = ["setpriv", f"--reuid={self.user}", f"--regid={self.user}", "--clear-groups"] if self.user else []
+        as_user = ["setpriv", f"--reuid={self.user}", f"--regid={self.user}", "--clear-groups"] \
+            if self.user else []
         area = self.fresh_dir()
         self.cleanups.append(lambda: shutil.rmtree(area, ignore_errors=True))
         os.chmod(area, 0o755)
@@ -114,7 +114,8 @@ class Session:
             os.mkdir(home)
             self.give(home)
             env = dict(wine_environment(os.path.join(home, "wine")), HOME=home)
-            self.cleanups.append(lambda: subprocess.run([*as_user, "wineserver", "-k"], env=dict(os.environ, **env)))
+            self.cleanups.append(
+                lambda: subprocess.run([*as_user, "wineserver", "-k"], env=dict(os.environ, **env)))
             subprocess.run([*as_user, "wineboot", "-i"], env=dict(self.display.env(), **env), check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self.start(workdir=workdir, user=self.user, program=program, env=env)
@@ -282,13 +283,16 @@ def save_error(s):
 
 def unreadable_file(s):
     """A setup.ini its user may not read: the box comes before the window, and
-    the file is neither read nor replaced."""
+    again on OK; the file is neither read nor replaced."""
     before = lines("eng", 0, 1, 1, 1, 1, 1)
     p = s.start_unprivileged(before, 0o000)
     s.display.wait_viewable(BOX_CAPTION)
     expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
     s.dismiss_box()
     w = s.window()
+    s.click(w, OK_BUTTON)
+    s.dismiss_box()
+    expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
     s.display.close_box(w)
     expect_exit_zero(p)
     mode = stat.S_IMODE(os.stat(p.path()).st_mode)
