@@ -22,7 +22,7 @@ debian11_root() {
     name=$1
     shift
     debian11_root_dir=$PWD/build/debian11-$name
-    wanted="$DEBIAN11_SUITE $(echo "$@")"
+    wanted="$DEBIAN11_SUITE $*"
     if [ "$(cat "$debian11_root_dir/.qx-packages" 2>/dev/null)" = "$wanted" ]; then
         return 0
     fi
