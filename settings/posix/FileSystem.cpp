@@ -23,6 +23,10 @@ namespace {
     throw EInOutError(errno == ENOENT ? io_error::kInvalidFilename : WindowsErrorCode(errno));
 }
 
+// A directory, FIFO, device or socket is never read or replaced; Windows
+// says "access denied" of a directory.
+[[noreturn]] void ThrowNotRegularFile() { throw EInOutError(io_error::kAccessDenied); }
+
 std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -105,14 +109,27 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK a FIFO's open waits for a writer; a regular
+        // file's reads ignore the flag.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) {
                 return nullptr;
             }
+            if (errno == ENXIO) {  // a socket, or a device with nothing behind it
+                ThrowNotRegularFile();
+            }
             ThrowErrno();
         }
-        return std::make_unique<PosixInputFile>(fd);
+        auto file = std::make_unique<PosixInputFile>(fd);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            ThrowErrno();
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ThrowNotRegularFile();
+        }
+        return file;
     }
 
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
@@ -126,6 +143,9 @@ public:
                 return target;
             }
             if (!S_ISLNK(info.st_mode)) {
+                if (!S_ISREG(info.st_mode)) {
+                    ThrowNotRegularFile();
+                }
                 // rename() ignores the target's own mode, so ask first.
                 if (::access(target.path.c_str(), W_OK) != 0) {
                     ThrowErrno();

@@ -10,6 +10,14 @@ import time
 from Xlib import X, Xatom, display as xdisplay, protocol
 
 TIMEOUT = 20.0
+WINE_ENV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "wine.env")
+
+
+def wine_environment(prefix):
+    """What every Wine run is given, in the prefix named."""
+    with open(WINE_ENV) as f:
+        pairs = [line.strip().split("=", 1) for line in f if line[:1].isupper()]
+    return dict(pairs, WINEPREFIX=prefix)
 
 
 def wait_until(condition, what, timeout=TIMEOUT):

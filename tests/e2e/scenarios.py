@@ -2,17 +2,24 @@
 """End-to-end scenarios of the dialog, the same for the Linux Setup and for
 Setup.exe under Wine: real clicks and keys on a virtual display.
 
-Usage: scenarios.py PROGRAM SCENARIO [--wine]"""
+With --root, PROGRAM lies inside a Debian root and runs there as the
+unprivileged user, through in-root; the display stays this machine's.
+
+Usage: scenarios.py PROGRAM SCENARIO [--wine | --root ROOT] [--dpi DPI]
+       scenarios.py --list [--wine]   (each scenario with its dpi, one a line)"""
 
 import argparse
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import Display, Program, wait_until
+from desktop import Display, Program, wait_until, wine_environment
+
+IN_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "in-root")
 
 CAPTION = "QX Setup"
 BOX_CAPTION = "Setup"
@@ -36,34 +43,82 @@ class Session:
         self.scale = dpi / 96
         self.display = Display(dpi=dpi)
         self.programs = []
-        self.wine_home = None
+        self.cleanups = []
+        # Whom permission bits bind: as root, the unprivileged uid. In a root,
+        # in-root runs every program as that uid itself.
+        self.user = NOBODY if os.geteuid() == 0 else None
 
     def close(self):
         for program in self.programs:
             program.kill()
             program.remove_dir()
+        for cleanup in reversed(self.cleanups):
+            cleanup()
         if self.args.wine:
             # Wine's desktop process stays bound to the display it started on.
-            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEDEBUG="-all"))
+            wine = wine_environment(os.environ["WINEPREFIX"])
+            subprocess.run(["wineserver", "-k"], env=dict(os.environ, **wine))
         self.display.close()
 
-    def runner_env(self, prefix):
-        return {"WINEPREFIX": prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+    def fresh_dir(self):
+        """A new directory that the program may write, inside the root if any."""
+        inside = os.path.join(self.args.root, "tmp") if self.args.root else None
+        path = tempfile.mkdtemp(prefix="qx-e2e-", dir=inside)
+        if self.args.root:
+            os.chmod(path, 0o755)
+            self.give(path)
+        return path
+
+    def give(self, path):
+        if self.user is not None:
+            os.chown(path, self.user, self.user)
 
     def start(self, contents=None, workdir=None, user=None, program=None, env=None):
         """Starts the dialog in a fresh directory holding `contents` as setup.ini."""
-        runner = ["wine"] if self.args.wine else []
+        runner = ["wine"] if self.args.wine else [IN_ROOT, self.args.root] if self.args.root else []
         env = dict(env or {})
         if self.args.wine and "WINEPREFIX" not in env:
-            env.update(self.runner_env(os.environ["WINEPREFIX"]))
-        workdir = workdir or tempfile.mkdtemp(prefix="qx-e2e-")
+            env.update(wine_environment(os.environ["WINEPREFIX"]))
+        workdir = workdir or self.fresh_dir()
         if contents is not None:
             with open(os.path.join(workdir, "setup.ini"), "wb") as f:
                 f.write(contents)
-        started = Program(self.display, program or self.args.program, runner, env=env, user=user,
-                          workdir=workdir)
+            if self.args.root:
+                self.give(os.path.join(workdir, "setup.ini"))
+        started = Program(self.display, program or self.args.program, runner, env=env,
+                          user=None if self.args.root else user, workdir=workdir)
         self.programs.append(started)
         return started
+
+    def start_unprivileged(self, contents, mode):
+        """Starts a copy of the program as a user whom setup.ini's `mode`
+        binds (as root, the unprivileged uid), in a directory that user may
+        write; under Wine in a prefix of that user's own."""
+        as_user = ["setpriv", f"--reuid={self.user}", f"--regid={self.user}", "--clear-groups"] \
+            if self.user else []
+        area = self.fresh_dir()
+        self.cleanups.append(lambda: shutil.rmtree(area, ignore_errors=True))
+        os.chmod(area, 0o755)
+        program = shutil.copy(self.args.program, area)
+        os.chmod(program, 0o755)
+        workdir = os.path.join(area, "work")
+        os.mkdir(workdir)
+        with open(os.path.join(workdir, "setup.ini"), "wb") as f:
+            f.write(contents)
+        os.chmod(os.path.join(workdir, "setup.ini"), mode)
+        for path in (workdir, os.path.join(workdir, "setup.ini")):
+            self.give(path)
+        env = {}
+        if self.args.wine:
+            home = os.path.join(area, "home")
+            os.mkdir(home)
+            self.give(home)
+            env = dict(wine_environment(os.path.join(home, "wine")), HOME=home)
+            self.cleanups.append(
+                lambda: subprocess.run([*as_user, "wineserver", "-k"], env=dict(os.environ, **env)))
+            subprocess.run([*as_user, "wineboot", "-i"], env=dict(self.display.env(), **env), check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self.start(workdir=workdir, user=self.user, program=program, env=env)
 
     def window(self):
         return self.display.wait_viewable(CAPTION)
@@ -213,49 +268,57 @@ def load_error(s):
 
 
 def save_error(s):
-    """OK on a read-only setup.ini, as a user whom its mode binds (as root,
-    the unprivileged uid)."""
-    user = NOBODY if os.geteuid() == 0 else None
-    as_user = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] if user else []
-
-    def give(path):
-        if user:
-            os.chown(path, user, user)
-
-    area = tempfile.mkdtemp(prefix="qx-e2e-unprivileged-")
-    os.chmod(area, 0o755)
-    program = shutil.copy(s.args.program, area)
-    os.chmod(program, 0o755)
-    workdir = os.path.join(area, "work")
-    os.mkdir(workdir)
+    """OK on a read-only setup.ini."""
     before = lines("eng", 0, 1, 1, 1, 1, 1)
-    with open(os.path.join(workdir, "setup.ini"), "wb") as f:
-        f.write(before)
-    os.chmod(os.path.join(workdir, "setup.ini"), 0o444)
-    for path in (workdir, os.path.join(workdir, "setup.ini")):
-        give(path)
-    env = {}
-    if s.args.wine:
-        home = os.path.join(area, "home")
-        os.mkdir(home)
-        give(home)
-        env = dict(s.runner_env(os.path.join(home, "wine")), HOME=home)
-        subprocess.run([*as_user, "wineboot", "-i"], env=dict(s.display.env(), **env), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        p = s.start(workdir=workdir, user=user, program=program, env=env)
-        w = s.window()
-        for _ in range(2):
-            s.click(w, OK_BUTTON)
-            s.dismiss_box()
-            expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
-        s.display.close_box(w)
-        expect_exit_zero(p)
-        expect_bytes(p, before)
-    finally:
-        if s.args.wine:
-            subprocess.run([*as_user, "wineserver", "-k"], env=dict(os.environ, **env))
-        shutil.rmtree(area, ignore_errors=True)
+    p = s.start_unprivileged(before, 0o444)
+    w = s.window()
+    for _ in range(2):
+        s.click(w, OK_BUTTON)
+        s.dismiss_box()
+        expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
+    s.display.close_box(w)
+    expect_exit_zero(p)
+    expect_bytes(p, before)
+
+
+def unreadable_file(s):
+    """A setup.ini its user may not read: the box comes before the window, and
+    again on OK; the file is neither read nor replaced."""
+    before = lines("eng", 0, 1, 1, 1, 1, 1)
+    p = s.start_unprivileged(before, 0o000)
+    s.display.wait_viewable(BOX_CAPTION)
+    expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
+    s.dismiss_box()
+    w = s.window()
+    s.click(w, OK_BUTTON)
+    s.dismiss_box()
+    expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
+    s.display.close_box(w)
+    expect_exit_zero(p)
+    mode = stat.S_IMODE(os.stat(p.path()).st_mode)
+    expect(mode == 0, f"setup.ini's mode became {mode:o}")
+    os.chmod(p.path(), 0o600)
+    expect_bytes(p, before)
+
+
+def fifo_settings_file(s):
+    """A FIFO named setup.ini is reported as a directory would be, before the
+    window and again on OK, and is never waited on or replaced."""
+    workdir = s.fresh_dir()
+    fifo = os.path.join(workdir, "setup.ini")
+    os.mkfifo(fifo)
+    p = s.start(workdir=workdir)
+    s.display.wait_viewable(BOX_CAPTION)
+    expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
+    s.dismiss_box()
+    w = s.window()
+    s.click(w, OK_BUTTON)
+    s.dismiss_box()
+    expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
+    s.display.close_box(w)
+    expect_exit_zero(p)
+    expect(stat.S_ISFIFO(os.lstat(fifo).st_mode), "setup.ini is no longer a FIFO")
+    expect(os.listdir(workdir) == ["setup.ini"], f"the directory holds {sorted(os.listdir(workdir))}")
 
 
 def size_and_centre(s):
@@ -278,17 +341,42 @@ def size_and_centre(s):
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
                                      shift_tab_wraps, enter_and_escape_do_nothing, load_error,
-                                     save_error, size_and_centre)}
+                                     save_error, unreadable_file, fifo_settings_file, size_and_centre)}
+# No FIFO can stand in a Windows folder.
+LINUX_ONLY = {fifo_settings_file}
+# Each scenario runs at 96 dpi, these also at others.
+MORE_DPIS = {size_and_centre: (192,)}
+
+
+def listed(wine):
+    """Each scenario for the system with each dpi it runs at."""
+    for name, scenario in SCENARIOS.items():
+        if not (wine and scenario in LINUX_ONLY):
+            for dpi in (96, *MORE_DPIS.get(scenario, ())):
+                yield name, dpi
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("program", nargs="?")
+    parser.add_argument("scenario", nargs="?", choices=sorted(SCENARIOS))
     parser.add_argument("--wine", action="store_true")
+    parser.add_argument("--root", help="a Debian root that holds PROGRAM, to run it in")
     parser.add_argument("--dpi", type=int, default=96)
+    parser.add_argument("--list", action="store_true")
     args = parser.parse_args()
+    if args.list:
+        for name, dpi in listed(args.wine):
+            print(name, dpi)
+        return 0
+    if args.program is None or args.scenario is None:
+        parser.error("PROGRAM and SCENARIO are needed")
+    if args.wine and SCENARIOS[args.scenario] in LINUX_ONLY:
+        parser.error(f"{args.scenario} is not a scenario under Wine")
+    if args.root and (args.wine or os.geteuid() != 0):
+        parser.error("--root needs root, and a Linux program")
     args.program = os.path.abspath(args.program)
+    args.root = args.root and os.path.abspath(args.root)
     session = Session(args, dpi=args.dpi)
     try:
         SCENARIOS[args.scenario](session)
