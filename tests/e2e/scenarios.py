@@ -258,6 +258,24 @@ def save_error(s):
         shutil.rmtree(area, ignore_errors=True)
 
 
+def dead_keys_and_compose(s):
+    """Dead keys and compose sequences type into the combo box's field; Česky,
+    typed so, picks Czech."""
+    s.display.bind_keysyms("dead_acute", "dead_caron", "Multi_key")
+    p = s.start(lines("eng", 1, 1, 1, 1, 1, 1))
+    w = s.window()
+    s.focus(w)
+    s.display.give_focus(w)
+    s.display.keys("dead_acute", "e", "dead_caron", "shift+c", "Multi_key", "o", "slash")
+    s.display.keys("Home", "shift+End", "ctrl+c")
+    typed = s.display.clipboard_text()
+    expect(typed == "éČø", f"the field holds {typed!r}, expected 'éČø'")
+    s.display.keys("Home", "shift+End", "dead_caron", "shift+c", "e", "s", "k", "y")
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("cz", 1, 1, 1, 1, 1, 1))
+
+
 def size_and_centre(s):
     p = s.start()
     w = s.window()
@@ -278,7 +296,7 @@ def size_and_centre(s):
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
                                      shift_tab_wraps, enter_and_escape_do_nothing, load_error,
-                                     save_error, size_and_centre)}
+                                     save_error, dead_keys_and_compose, size_and_centre)}
 
 
 def main():
