@@ -7,6 +7,7 @@
 #include <FL/x.H>
 #include <filesystem>
 
+#include "ui/fltk/DeferredInputMethod.h"
 #include "ui/fltk/DialogFont.h"
 #include "ui/fltk/ErrorBox.h"
 #include "ui/fltk/FormWindow.h"
@@ -20,7 +21,7 @@ namespace {
 // the Windows dialog colours and the program icon.
 void OpenToolkit() {
     [[maybe_unused]] static const bool opened = [] {
-        fl_open_display();
+        fltk::OpenDisplayDeferringInputMethod();
         fltk::UseDialogFont();
         Fl::background(0xF0, 0xF0, 0xF0);
         Fl::background2(0xFF, 0xFF, 0xFF);
