@@ -17,7 +17,13 @@ extern XIC fl_xim_ic;
 
 extern "C" XIM __real_XOpenIM(Display* display, XrmDatabase database, char* name, char* className);
 
+extern "C" char* __real_XSetLocaleModifiers(const char* modifiers);
+
 extern "C" XIM __wrap_XOpenIM(Display*, XrmDatabase, char*, char*) { return nullptr; }
+
+// FLTK sets the user's modifiers only for its own input method; setting them
+// loads Xlib's locale database, which only an input method needs.
+extern "C" char* __wrap_XSetLocaleModifiers(const char*) { return nullptr; }
 
 namespace ui::fltk {
 
@@ -40,6 +46,7 @@ void Forget(XIM, XPointer, XPointer) {
 }
 
 bool Open() {
+    __real_XSetLocaleModifiers("");
     input.method = __real_XOpenIM(fl_display, nullptr, nullptr, nullptr);
     if (input.method == nullptr) {
         return false;

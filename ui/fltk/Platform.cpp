@@ -10,6 +10,7 @@
 #include "ui/fltk/DeferredInputMethod.h"
 #include "ui/fltk/DialogFont.h"
 #include "ui/fltk/ErrorBox.h"
+#include "ui/fltk/FontConfiguration.h"
 #include "ui/fltk/FormWindow.h"
 #include "ui/icon/SetupIcon.xpm"
 
@@ -21,6 +22,7 @@ namespace {
 // the Windows dialog colours and the program icon.
 void OpenToolkit() {
     [[maybe_unused]] static const bool opened = [] {
+        fltk::LoadFontConfiguration();
         fltk::OpenDisplayDeferringInputMethod();
         fltk::UseDialogFont();
         Fl::background(0xF0, 0xF0, 0xF0);
