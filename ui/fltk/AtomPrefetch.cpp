@@ -1,3 +1,9 @@
+// The atoms FLTK 1.3.8 asks for one at a time as it opens the display and
+// creates its windows (src/Fl_x.cxx at tag release-1.3.8), fetched in one
+// round trip instead: the program is linked with --wrap=XInternAtom, so its
+// calls come here. A name not listed still gets its atom, at a round trip.
+#include "ui/fltk/AtomPrefetch.h"
+
 #include <X11/Xlib.h>
 
 #include <cstring>
@@ -19,8 +25,11 @@ const char* const kNames[] = {"WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HIN
 constexpr int kCount = static_cast<int>(std::size(kNames));
 Display* fetchedFor = nullptr;
 Atom atoms[kCount];
+int fetchedAlone = 0;
 
 }  // namespace
+
+int ui::fltk::AtomsFetchedAlone() { return fetchedAlone; }
 
 extern "C" Atom __wrap_XInternAtom(Display* display, const char* name, Bool onlyIfExists) {
     if (fetchedFor != display) {
@@ -32,5 +41,6 @@ extern "C" Atom __wrap_XInternAtom(Display* display, const char* name, Bool only
             return atoms[i];
         }
     }
+    ++fetchedAlone;
     return __real_XInternAtom(display, name, onlyIfExists);
 }
