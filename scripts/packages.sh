@@ -18,7 +18,7 @@ DISPLAY_PACKAGES="xvfb xdotool x11-xserver-utils python3 python3-xlib imagemagic
 RELEASE_PACKAGES="$WINDOWS_PACKAGES debootstrap"
 TEST_PACKAGES="$RUN_PACKAGES $RELEASE_PACKAGES $WINE_PACKAGES $DISPLAY_PACKAGES libgtest-dev googletest
     clang libclang-rt-14-dev unzip"
-BENCH_PACKAGES="$RUN_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES gcc xvfb xfonts-base libxdamage-dev
+BENCH_PACKAGES="$RUN_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES gcc xvfb xfonts-base libxdamage-dev libxtst-dev
     valgrind strace linux-perf"
 
 # require_packages PACKAGE...: installs the missing ones with apt-get when root;

@@ -9,6 +9,7 @@ Usage: scenarios.py PROGRAM SCENARIO [--wine | --root ROOT] [--dpi DPI]
        scenarios.py --list [--wine]   (each scenario with its dpi, one a line)"""
 
 import argparse
+import errno
 import os
 import shutil
 import stat
@@ -321,6 +322,83 @@ def fifo_settings_file(s):
     expect(os.listdir(workdir) == ["setup.ini"], f"the directory holds {sorted(os.listdir(workdir))}")
 
 
+def dead_keys_and_compose(s):
+    """Dead keys and compose sequences type into the combo box's field; Česky,
+    typed so, picks Czech."""
+    s.display.bind_keysyms("dead_acute", "dead_caron", "Multi_key")
+    p = s.start(lines("eng", 1, 1, 1, 1, 1, 1))
+    w = s.window()
+    s.focus(w)
+    s.display.give_focus(w)
+    s.display.keys("dead_acute", "e", "dead_caron", "shift+c", "Multi_key", "o", "slash")
+    s.display.keys("Home", "shift+End", "ctrl+c")
+    typed = s.display.clipboard_text()
+    expect(typed == "éČø", f"the field holds {typed!r}, expected 'éČø'")
+    s.display.keys("Home", "shift+End", "dead_caron", "shift+c", "e", "s", "k", "y")
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("cz", 1, 1, 1, 1, 1, 1))
+
+
+def is_being_read(fifo):
+    """Whether a program has the named pipe open for reading. Only asked when
+    none should: a reader found here reads an empty file."""
+    try:
+        os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        return True
+    except OSError as error:
+        if error.errno != errno.ENXIO:
+            raise
+        return False
+
+
+def serve_once(fifo, contents):
+    """Waits for a reader of the named pipe and gives it the contents."""
+    def opened():
+        try:
+            return os.open(fifo, os.O_WRONLY | os.O_NONBLOCK)
+        except OSError as error:
+            if error.errno != errno.ENXIO:
+                raise
+            return None
+    fd = wait_until(opened, "the compose table to be opened")
+    os.set_blocking(fd, True)
+    with os.fdopen(fd, "wb") as writer:
+        writer.write(contents.encode())
+
+
+def compose_table_read_at_first_key(s):
+    """The user's compose table (XCOMPOSEFILE, here a named pipe) is read at
+    the first key press, not while the dialog starts, and not again when the
+    drop-down list closes; its own sequences type beside the system's."""
+    area = tempfile.mkdtemp(prefix="qx-e2e-compose-")
+    table = os.path.join(area, "Compose")
+    os.mkfifo(table)
+    try:
+        s.display.bind_keysyms("dead_acute", "Multi_key")
+        p = s.start(lines("eng", 1, 1, 1, 1, 1, 1), env={"XCOMPOSEFILE": table})
+        w = s.window()
+        s.focus(w)
+        s.display.give_focus(w)
+        time.sleep(0.5)
+        expect(not is_being_read(table), "the compose table was read while the dialog started")
+        s.display.keys("Multi_key")
+        serve_once(table, 'include "%L"\n<Multi_key> <q> <x> : "\u2713"\n')
+        s.display.keys("q", "x", "dead_acute", "e")
+        s.display.keys("F4")
+        time.sleep(0.3)
+        s.display.keys("Escape")
+        time.sleep(0.5)
+        expect(not is_being_read(table), "the compose table was read again when the list closed")
+        s.display.keys("Home", "shift+End", "ctrl+c")
+        typed = s.display.clipboard_text()
+        expect(typed == "\u2713é", f"the field holds {typed!r}, expected '\u2713é'")
+        s.display.close_box(w)
+        expect_exit_zero(p)
+    finally:
+        shutil.rmtree(area, ignore_errors=True)
+
+
 def size_and_centre(s):
     p = s.start()
     w = s.window()
@@ -341,9 +419,10 @@ def size_and_centre(s):
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
                                      shift_tab_wraps, enter_and_escape_do_nothing, load_error,
-                                     save_error, unreadable_file, fifo_settings_file, size_and_centre)}
-# No FIFO can stand in a Windows folder.
-LINUX_ONLY = {fifo_settings_file}
+                                     save_error, unreadable_file, fifo_settings_file, dead_keys_and_compose,
+                                     compose_table_read_at_first_key, size_and_centre)}
+# No FIFO can stand in a Windows folder; only the Linux program reads a compose table.
+LINUX_ONLY = {fifo_settings_file, compose_table_read_at_first_key}
 # Each scenario runs at 96 dpi, these also at others.
 MORE_DPIS = {size_and_centre: (192,)}
 

@@ -7,7 +7,9 @@
 #include <FL/x.H>
 #include <filesystem>
 
+#include "ui/fltk/DeferredInputMethod.h"
 #include "ui/fltk/DialogFont.h"
+#include "ui/fltk/FontConfiguration.h"
 #include "ui/fltk/StopBox.h"
 #include "ui/fltk/FormWindow.h"
 #include "ui/icon/SetupIcon.xpm"
@@ -20,7 +22,8 @@ namespace {
 // the Windows dialog colours and the program icon.
 void OpenToolkit() {
     [[maybe_unused]] static const bool opened = [] {
-        fl_open_display();
+        fltk::LoadFontConfiguration();
+        fltk::OpenDisplayDeferringInputMethod();
         fltk::UseDialogFont();
         Fl::background(0xF0, 0xF0, 0xF0);
         Fl::background2(0xFF, 0xFF, 0xFF);
