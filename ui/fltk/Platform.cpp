@@ -39,8 +39,11 @@ void OpenToolkit() {
 
 class FltkPlatform final : public Platform {
 public:
+    // Without /proc, as in a bare chroot, the path cannot be had.
     std::string ExecutablePath() const override {
-        return std::filesystem::read_symlink("/proc/self/exe").string();
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? kProgramName : path.string();
     }
 
     // FLTK's capture is the pushed widget, which gets the mouse until release.
