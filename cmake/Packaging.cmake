@@ -1,9 +1,11 @@
 # The release archive: the program, its readme and, on Linux, its icon, to be
-# unpacked straight into the graphics application's folder.
+# unpacked straight into the graphics application's folder. Only the program
+# keeps a plain name: the others are named for it, so that they cannot
+# overwrite the application's own README.txt or icon.
 install(TARGETS Setup RUNTIME DESTINATION .)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY
+configure_file(${PROJECT_SOURCE_DIR}/packaging/QX-Setup-README.txt.in ${PROJECT_BINARY_DIR}/QX-Setup-README.txt @ONLY
                NEWLINE_STYLE CRLF)
-install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+install(FILES ${PROJECT_BINARY_DIR}/QX-Setup-README.txt DESTINATION .)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
@@ -11,7 +13,7 @@ if(WIN32)
 else()
     set(CPACK_GENERATOR TGZ)
     set(QX_PACKAGE_SYSTEM linux-${CMAKE_SYSTEM_PROCESSOR})
-    install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/Setup.png DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/ui/icon/Setup.png DESTINATION . RENAME QX-Setup.png)
 endif()
 
 set(CPACK_PACKAGE_NAME "QX-Setup")

@@ -1,10 +1,25 @@
-# Sourced by the scripts: installs the Debian packages they need when missing.
+# Sourced by the scripts: the Debian packages each of them needs, in one place,
+# and require_packages, which installs the missing ones.
 
-# FLTK's static library needs the X and font libraries' own -dev packages.
+# Building and starting the Linux program. FLTK's static library needs the X
+# and font libraries' own -dev packages. Debian 11 has the same names, so the
+# release's build root is made from this list too.
 RUN_PACKAGES="cmake ninja-build g++ libfltk1.3-dev libx11-dev libxext-dev libxft-dev libfontconfig-dev
     libxrender-dev libxcursor-dev libxfixes-dev libxinerama-dev fonts-dejavu-core"
-TEST_PACKAGES="$RUN_PACKAGES libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386
-    xvfb xdotool x11-xserver-utils python3 python3-xlib imagemagick clang libclang-rt-14-dev unzip"
+# What the released Linux program needs of a desktop: the X and font libraries
+# and a font with Czech letters. The Debian 11 root it is tried in has only these.
+DESKTOP_PACKAGES="libx11-6 libxext6 libxft2 libxrender1 libxcursor1 libxfixes3 libxinerama1 libfontconfig1
+    libfreetype6 fonts-dejavu-core"
+WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-i686-posix"
+WINE_PACKAGES="wine wine32:i386"
+# A virtual display, real input on it, and screenshots of it.
+DISPLAY_PACKAGES="xvfb xdotool x11-xserver-utils python3 python3-xlib imagemagick"
+# The Linux program is released from a Debian 11 root that debootstrap makes.
+RELEASE_PACKAGES="$WINDOWS_PACKAGES debootstrap"
+TEST_PACKAGES="$RUN_PACKAGES $RELEASE_PACKAGES $WINE_PACKAGES $DISPLAY_PACKAGES libgtest-dev googletest
+    clang libclang-rt-14-dev unzip"
+BENCH_PACKAGES="$RUN_PACKAGES $WINDOWS_PACKAGES $WINE_PACKAGES gcc xvfb xfonts-base libxdamage-dev libxtst-dev
+    valgrind strace linux-perf"
 
 # require_packages PACKAGE...: installs the missing ones with apt-get when root;
 # otherwise prints the exact commands to run and stops.

@@ -8,8 +8,8 @@ std::string MessageFor(int code) {
         case io_error::kInvalidFilename: return "Invalid filename";
         case io_error::kTooManyOpenFiles: return "Too many open files";
         case io_error::kAccessDenied: return "File access denied";
-        case 100: return "Read beyond end of file";
-        case 101: return "Disk full";
+        case io_error::kReadBeyondEndOfFile: return "Read beyond end of file";
+        case io_error::kStoreDiskFull: return "Disk full";
         case io_error::kInvalidNumericInput: return "Invalid numeric input";
         default: return "I/O error " + std::to_string(code);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +47,9 @@ public:
     // after checking that an existing one may be written.
     virtual ReplaceTarget FindReplaceTarget(const std::string& path) = 0;
 
-    // Creates a new file of our own name beside `target`, exclusively, with
-    // what it keeps of an existing target.
-    virtual std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) = 0;
+    // Creates the file `path`, which must not exist yet, with what it keeps of
+    // an existing `target`. Returns nullptr when the name is taken.
+    virtual std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) = 0;
 
     // Puts `temporary` in the place of `target` in one step.
     virtual void Replace(const std::string& temporary, const std::string& target) = 0;
@@ -59,3 +60,7 @@ public:
 
 // The operating system's file access.
 FileSystem& SystemFileSystem();
+
+// A number that differs between processes and from call to call, which the
+// names of temporary files start from.
+std::uint32_t SystemNameSeed();

@@ -1,6 +1,23 @@
 #include "settings/ReplaceFile.h"
 
+#include "settings/Errors.h"
+#include "settings/TemporaryName.h"
+
 namespace {
+
+// Names tried before a save gives up: only many saves at once, or files left
+// by interrupted ones, take a name.
+constexpr unsigned kNameAttempts = 100;
+
+// A new file of our own name beside `target`.
+std::unique_ptr<OutputFile> CreateTemporaryBeside(FileSystem& files, const ReplaceTarget& target) {
+    for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (auto file = files.CreateExclusive(TemporaryNameBeside(target.path, attempt), target)) {
+            return file;
+        }
+    }
+    throw EInOutError(io_error::kFileExists);
+}
 
 // Removes the new file unless it has taken the old one's place, closing it
 // first so that it can be removed on every system.
@@ -34,7 +51,7 @@ private:
 
 void ReplaceFileContents(FileSystem& files, const std::string& path, std::string_view bytes) {
     const ReplaceTarget target = files.FindReplaceTarget(path);
-    TemporaryFile temporary(files, files.CreateTemporaryBeside(target));
+    TemporaryFile temporary(files, CreateTemporaryBeside(files, target));
     temporary.file().Write(bytes);
     temporary.file().Flush();
     temporary.file().Close();

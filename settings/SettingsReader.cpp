@@ -169,13 +169,29 @@ void SkipLine(ByteReader& reader) {
     }
 }
 
+// Where a line's value goes: text or a number.
+struct LineTarget {
+    std::string* text;
+    std::int32_t* number;
+};
+
+LineTarget TargetOf(std::string& text) { return {&text, nullptr}; }
+LineTarget TargetOf(std::int32_t& number) { return {nullptr, &number}; }
+
 }  // namespace
 
+// One loop over the lines, rather than a call per line, keeps the reader's
+// state in registers.
 void ReadSettings(InputFile& file, SetupSettings& settings) {
+    const auto lines =
+        VisitSettings(settings, [](auto... setting) { return std::array{TargetOf(setting.value)...}; });
     ByteReader reader(file);
-    settings.Language = ReadText(reader);
-    for (const auto field : kSettingsNumbers) {
-        settings.*field = ReadInteger(reader);
-        SkipLine(reader);
+    for (const LineTarget& line : lines) {
+        if (line.text != nullptr) {
+            *line.text = ReadText(reader);
+        } else {
+            *line.number = ReadInteger(reader);
+            SkipLine(reader);
+        }
     }
 }

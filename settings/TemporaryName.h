@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// The name of a new file beside `target`: "<target>.<8 hex digits>.tmp", the
-// digits from `salt`, which a caller varies between attempts.
-std::string TemporaryNameBeside(const std::string& target, std::uint32_t salt);
+// The name of a new file beside `target`: "<target>.<8 hex digits>.tmp". The
+// digits differ between processes and between attempts, so that two saves
+// rarely try the same name; a caller whose name is taken tries the next attempt.
+std::string TemporaryNameBeside(const std::string& target, unsigned attempt);

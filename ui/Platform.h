@@ -37,11 +37,16 @@ using Handler = std::function<void()>;
 // Runs one event handler of the program; the application object catches there.
 using Dispatcher = std::function<void(const Handler&)>;
 
+// The program's file name without its extension.
+inline constexpr char kProgramName[] = "Setup";
+
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Full path of the running executable, UTF-8.
+    // Full path of the running executable, UTF-8, or kProgramName when the
+    // system cannot tell. It is asked before any handler runs, so it never
+    // throws.
     virtual std::string ExecutablePath() const = 0;
 
     virtual void ReleaseMouseCapture() = 0;

@@ -4,9 +4,13 @@
 
 LOADER_RUNS=5
 
-# linux_program NAME: the program file of "setup" or "xlib-floor".
+# linux_program NAME: the program file of "setup", "xlib-floor" or "xft-floor".
 linux_program() {
-    if [ "$1" = setup ]; then echo "$linux_build/Setup"; else echo "$tools/xlib_floor"; fi
+    case $1 in
+    setup) echo "$linux_build/Setup" ;;
+    xlib-floor) echo "$tools/xlib_floor" ;;
+    xft-floor) echo "$tools/xft_floor" ;;
+    esac
 }
 
 # callgrind_startup NAME PROGRAM [VARIABLE=VALUE...]: profiles one start.
@@ -26,7 +30,7 @@ round_trips() { awk -v wanted=_XReply -f "$root/bench/lib/calls-to.awk" "$bench/
 
 instruction_rows() {
     floor=$(total_instructions xlib-floor)
-    for name in xlib-floor setup setup-no-compose; do
+    for name in xlib-floor xft-floor setup setup-dialog-font-only; do
         count=$(total_instructions "$name")
         printf '| %s | %s | %s | %s |\n' "$(label "$name")" "$count" "$(ratio "$count" "$floor")" \
             "$(round_trips "$name")"
@@ -43,7 +47,7 @@ loader_figure() {
 
 collect_loader_statistics() {
     for run in $(seq "$LOADER_RUNS"); do
-        for name in setup xlib-floor; do
+        for name in setup xft-floor xlib-floor; do
             probe /dev/null env LD_DEBUG=statistics \
                 LD_DEBUG_OUTPUT="$bench/profile/loader.$name.$run" "$(linux_program "$name")"
         done
@@ -51,7 +55,7 @@ collect_loader_statistics() {
 }
 
 loader_rows() {
-    for name in setup xlib-floor; do
+    for name in setup xft-floor xlib-floor; do
         printf '| %s | %s | %s | %s | %s |\n' "$(label "$name")" \
             "$(loader_figure "$name" "total startup time in dynamic loader")" \
             "$(loader_figure "$name" "time needed for relocation")" \
@@ -79,7 +83,7 @@ profile_section() {
     instruction_rows
     echo
     echo "Costliest functions, inclusive; a function that hands 99% of its cost to the next one listed is left out."
-    for name in setup setup-no-compose; do
+    for name in setup xft-floor; do
         echo
         echo "| function in $(label "$name") | instructions | share | in |"
         echo "| --- | --- | --- | --- |"
@@ -100,10 +104,10 @@ profile_section() {
     echo
     echo "Resident memory at the first frame by mapping, KiB (shared files' pages included):"
     echo
-    echo "| mapping | Setup | Xlib floor |"
+    echo "| mapping | Setup | Xft floor |"
     echo "| --- | --- | --- |"
-    awk -v limit=12 -f "$root/bench/lib/rss-by-mapping.awk" "$bench/profile/setup.smaps" \
-        "$bench/profile/xlib-floor.smaps"
+    awk -v limit=16 -f "$root/bench/lib/rss-by-mapping.awk" "$bench/profile/setup.smaps" \
+        "$bench/profile/xft-floor.smaps"
     echo
     perf_note
     echo
@@ -113,10 +117,12 @@ profile_linux_startup() {
     echo "bench: profiling the Linux start-up"
     mkdir -p "$bench/profile"
     callgrind_startup xlib-floor "$(linux_program xlib-floor)"
+    callgrind_startup xft-floor "$(linux_program xft-floor)"
     callgrind_startup setup "$(linux_program setup)"
-    callgrind_startup setup-no-compose "$(linux_program setup)" XCOMPOSEFILE=/dev/null
+    callgrind_startup setup-dialog-font-only "$(linux_program setup)" \
+        FONTCONFIG_FILE="$root/bench/startup/dialog-font-only.conf"
     collect_loader_statistics
-    for name in setup xlib-floor; do
+    for name in setup xft-floor; do
         in_fresh_dir "$tools/startup_probe" -t "$CAPTION" -m "$bench/profile/$name.smaps" -- \
             "$(linux_program "$name")" >/dev/null
     done

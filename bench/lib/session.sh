@@ -17,10 +17,10 @@ start_display() {
 # A private prefix whose server stays up between programs, so that each run
 # pays for starting a program, not for starting Wine.
 start_wine() {
+    set -a
     WINEPREFIX=$bench/wineprefix
-    WINEDEBUG=-all
-    WINEDLLOVERRIDES="mscoree,mshtml="
-    export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    . "$root/cmake/wine.env"
+    set +a
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wine_started=yes

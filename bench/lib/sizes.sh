@@ -47,9 +47,11 @@ sizes_section() {
     linux_size_row "Setup (Linux), Release" "$linux_build/Setup"
     linux_size_row "Setup (Linux), MinSizeRel as released" "$linux_shipped/Setup"
     linux_size_row "Xlib floor" "$tools/xlib_floor"
+    linux_size_row "Xft floor" "$tools/xft_floor"
     windows_size_row "Setup.exe, Release" "$windows_build/Setup.exe"
     windows_size_row "Setup.exe, MinSizeRel as released" "$windows_shipped/Setup.exe"
     windows_size_row "MessageBoxW floor" "$windows_tools/message_box_floor.exe"
+    windows_size_row "MessageBoxW floor with Setup.exe's manifest" "$windows_tools/styled_message_box_floor.exe"
     echo
 }
 

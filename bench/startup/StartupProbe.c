@@ -3,15 +3,20 @@
  * of drawing that leaves more than a plain fill, followed by QUIET ms without
  * any. Then reads the program's peak memory and ends it.
  *
- * Usage: startup_probe [-t TITLE] [-q QUIET_MS] [-s TERM] [-m SMAPS_COPY] -- PROGRAM [ARG...]
+ * Usage: startup_probe [-t TITLE] [-q QUIET_MS] [-s TERM] [-m SMAPS_COPY] [-l] -- PROGRAM [ARG...]
  * -t: the window to watch, by its title; -s TERM: end the program with SIGTERM
  * rather than SIGKILL (so that valgrind writes its profile); -m: keep a copy of
- * its memory map.
- * Prints: mapped_ms drawn_ms peak_rss_kb damage_events (those up to the first frame) */
+ * its memory map; -l: after the first frame, give the window the keyboard, drop
+ * its list down with F4, close it with Escape, and time the next frame after
+ * the list's window is unmapped.
+ * Prints: mapped_ms drawn_ms peak_rss_kb damage_events (those up to the first
+ * frame), and with -l close_to_frame_ms */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <poll.h>
@@ -26,13 +31,14 @@
 
 extern char** environ;
 
-enum { kGiveUpMs = 60000, kMaxWindows = 256 };
+enum { kGiveUpMs = 60000, kMaxWindows = 256, kListGiveUpMs = 10000 };
 
 struct Options {
     const char* title;
     int quiet_ms;
     int signal;
     const char* smaps_copy;
+    int drop_list;
     char** command;
 };
 
@@ -60,14 +66,15 @@ static int IgnoreErrors(Display* display, XErrorEvent* error) {
 }
 
 static struct Options ParseOptions(int argc, char** argv) {
-    struct Options options = {NULL, 250, SIGKILL, NULL, NULL};
+    struct Options options = {NULL, 250, SIGKILL, NULL, 0, NULL};
     int opt;
-    while ((opt = getopt(argc, argv, "t:q:s:m:")) != -1) {
+    while ((opt = getopt(argc, argv, "t:q:s:m:l")) != -1) {
         switch (opt) {
         case 't': options.title = optarg; break;
         case 'q': options.quiet_ms = atoi(optarg); break;
         case 's': options.signal = strcmp(optarg, "TERM") == 0 ? SIGTERM : SIGKILL; break;
         case 'm': options.smaps_copy = optarg; break;
+        case 'l': options.drop_list = 1; break;
         default: Fail("bad option");
         }
     }
@@ -149,7 +156,65 @@ struct Timings {
     double mapped_ms;
     double drawn_ms;
     int damage_events;
+    Window target;
+    Damage damage;
 };
+
+/* Waits for events up to the given moment; false when it passed with none. */
+static int NextEventBy(Display* display, double started, double until_ms, XEvent* event) {
+    while (!XPending(display)) {
+        const double left = until_ms - (NowMs() - started);
+        if (left <= 0) return 0;
+        struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, (int)left + 1);
+    }
+    XNextEvent(display, event);
+    return 1;
+}
+
+static void PressKey(Display* display, KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+/* The list drops down in a window of its own; once it has been drawn it is
+ * closed, and the frame that follows is the last damage to the dialog's
+ * window of the burst after the list's window is unmapped. Returns the
+ * milliseconds from that unmap to that frame, or -1 on giving up. */
+static double TimeListClose(Display* display, int damage_event, const struct Options* options,
+                            const struct Timings* timings, double started) {
+    XSetInputFocus(display, timings->target, RevertToParent, CurrentTime);
+    PressKey(display, XK_F4);
+    Window list = None;
+    double closed = -1, drawn = -1;
+    const double give_up = NowMs() - started + kListGiveUpMs;
+    for (;;) {
+        const double quiet_until = drawn >= 0 ? drawn + options->quiet_ms
+                                 : list != None && closed < 0 ? NowMs() - started + options->quiet_ms
+                                                              : give_up;
+        XEvent event;
+        if (!NextEventBy(display, started, quiet_until < give_up ? quiet_until : give_up, &event)) {
+            if (drawn >= 0) return drawn - closed;
+            if (list != None && closed < 0 && NowMs() - started < give_up) {
+                PressKey(display, XK_Escape); /* the list has been drawn */
+                continue;
+            }
+            return -1;
+        }
+        const double at = NowMs() - started;
+        if (event.type == MapNotify && list == None && event.xmap.window != timings->target) {
+            list = event.xmap.window;
+        } else if (event.type == UnmapNotify && event.xunmap.window == list && closed < 0) {
+            closed = at;
+        } else if (event.type == damage_event + XDamageNotify &&
+                   ((const XDamageNotifyEvent*)&event)->drawable == timings->target) {
+            XDamageSubtract(display, timings->damage, None, None);
+            if (closed >= 0) drawn = at;
+        }
+    }
+}
 
 /* Follows the windows from their creation: a damage record made only at the
  * map could miss the first drawing. Returns with drawn_ms < 0 on giving up. */
@@ -158,12 +223,16 @@ static struct Timings WatchUntilDrawn(Display* display, int damage_event, const 
     struct Watched watched[kMaxWindows];
     int watched_count = 0;
     Window target = None;
-    struct Timings timings = {-1, -1, 0};
+    struct Timings timings = {-1, -1, 0, None, None};
     int drawn = 0;
     for (;;) {
         const double now = NowMs() - started;
-        if (drawn && now - timings.drawn_ms >= options->quiet_ms) return timings;
-        if (now > kGiveUpMs) return (struct Timings){timings.mapped_ms, -1, timings.damage_events};
+        if (drawn && now - timings.drawn_ms >= options->quiet_ms) {
+            timings.target = target;
+            timings.damage = DamageOf(watched, watched_count, target);
+            return timings;
+        }
+        if (now > kGiveUpMs) return (struct Timings){timings.mapped_ms, -1, timings.damage_events, None, None};
         if (!XPending(display)) {
             struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
             poll(&connection, 1, drawn ? (int)(options->quiet_ms - (now - timings.drawn_ms)) + 1 : 100);
@@ -206,11 +275,16 @@ int main(int argc, char** argv) {
         Fail("cannot start the program");
     const struct Timings timings = WatchUntilDrawn(display, damage_event, &options, started);
     const long peak_kb = PeakRssKb(pid, options.smaps_copy);
+    const double list_close_ms =
+        options.drop_list && timings.drawn_ms >= 0 ? TimeListClose(display, damage_event, &options, &timings, started) : 0;
     kill(pid, options.signal);
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (timings.drawn_ms < 0) Fail("no window drawn in time");
-    printf("%.2f %.2f %ld %d\n", timings.mapped_ms, timings.drawn_ms, peak_kb, timings.damage_events);
+    if (list_close_ms < 0) Fail("the list did not drop down and close in time");
+    printf("%.2f %.2f %ld %d", timings.mapped_ms, timings.drawn_ms, peak_kb, timings.damage_events);
+    if (options.drop_list) printf(" %.2f", list_close_ms);
+    printf("\n");
     return 0;
 }

@@ -23,7 +23,7 @@ constexpr ErrnoCode kErrnoCodes[] = {
     {EPERM, io_error::kAccessDenied},
     {EROFS, io_error::kAccessDenied},
     {EISDIR, io_error::kAccessDenied},  // what Windows says of a directory
-    {ENOSPC, io_error::kDiskFull},
+    {ENOSPC, io_error::kDiskFull},  // Windows' own number, not the store's 101
     {EDQUOT, io_error::kDiskFull},
 };
 
@@ -35,6 +35,6 @@ int WindowsErrorCode(int error) {
             return entry.code;
         }
     }
-    return kOtherErrorCode;
+    return io_error::kIoDevice;
 }
 

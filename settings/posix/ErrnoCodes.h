@@ -1,7 +1,5 @@
 #pragma once
 
-// The error number Windows gives for what `error` (an errno value) reports.
+// The error number Windows gives for what `error` (an errno value) reports;
+// io_error::kIoDevice when Windows has no counterpart.
 int WindowsErrorCode(int error);
-
-// Reported for every errno without a Windows counterpart: ERROR_IO_DEVICE.
-constexpr int kOtherErrorCode = 1117;

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "settings/Errors.h"
-#include "settings/TemporaryName.h"
 #include "settings/posix/ErrnoCodes.h"
 
 namespace {
@@ -23,6 +22,10 @@ namespace {
 [[noreturn]] void ThrowCreateErrno() {
     throw EInOutError(errno == ENOENT ? io_error::kInvalidFilename : WindowsErrorCode(errno));
 }
+
+// A directory, FIFO, device or socket is never read or replaced; Windows
+// says "access denied" of a directory.
+[[noreturn]] void ThrowNotRegularFile() { throw EInOutError(io_error::kAccessDenied); }
 
 std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -103,26 +106,30 @@ private:
     std::string path_;
 };
 
-std::string TemporaryName(const std::string& target, unsigned attempt) {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto salt = static_cast<std::uint32_t>(now.tv_nsec) ^
-                      static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4) ^
-                      (attempt * 0x9E3779B9u);
-    return TemporaryNameBeside(target, salt);
-}
-
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK a FIFO's open waits for a writer; a regular
+        // file's reads ignore the flag.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) {
                 return nullptr;
             }
+            if (errno == ENXIO) {  // a socket, or a device with nothing behind it
+                ThrowNotRegularFile();
+            }
             ThrowErrno();
         }
-        return std::make_unique<PosixInputFile>(fd);
+        auto file = std::make_unique<PosixInputFile>(fd);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            ThrowErrno();
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ThrowNotRegularFile();
+        }
+        return file;
     }
 
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
@@ -136,6 +143,9 @@ public:
                 return target;
             }
             if (!S_ISLNK(info.st_mode)) {
+                if (!S_ISREG(info.st_mode)) {
+                    ThrowNotRegularFile();
+                }
                 // rename() ignores the target's own mode, so ask first.
                 if (::access(target.path.c_str(), W_OK) != 0) {
                     ThrowErrno();
@@ -151,26 +161,23 @@ public:
         }
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const mode_t mode = target.exists ? static_cast<mode_t>(target.kept) : 0666;
-        for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target.path, attempt);
-            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd < 0 && errno == EEXIST && attempt < 100) {
-                continue;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                return nullptr;
             }
-            if (fd < 0) {
-                ThrowCreateErrno();
-            }
-            // The umask applied at creation must not narrow the old file's bits.
-            if (target.exists && ::fchmod(fd, mode) != 0) {
-                const int error = errno;
-                ::close(fd);
-                RemoveQuietly(name);
-                throw EInOutError(WindowsErrorCode(error));
-            }
-            return std::make_unique<PosixOutputFile>(fd, std::move(name));
+            ThrowCreateErrno();
         }
+        // The umask applied at creation must not narrow the old file's bits.
+        if (target.exists && ::fchmod(fd, mode) != 0) {
+            const int error = errno;
+            ::close(fd);
+            RemoveQuietly(path);
+            throw EInOutError(WindowsErrorCode(error));
+        }
+        return std::make_unique<PosixOutputFile>(fd, std::move(path));
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
@@ -217,4 +224,13 @@ private:
 FileSystem& SystemFileSystem() {
     static PosixFileSystem files;
     return files;
+}
+
+// The clock tells calls apart; the stack's address, placed anew at each start,
+// processes.
+std::uint32_t SystemNameSeed() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(now.tv_nsec) ^
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&now) >> 4);
 }

@@ -3,24 +3,14 @@
 
 #include <windows.h>
 
-#include <vector>
-
 #include "settings/Errors.h"
-#include "settings/TemporaryName.h"
+#include "win32/WideText.h"
 
 namespace {
 
-[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
-
-// A null-terminated UTF-16 path. Not std::wstring, which would link all of
-// libstdc++'s wide string into the program.
-std::vector<wchar_t> Widen(const std::string& text) {
-    const int size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1, L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-    return wide;
-}
+// GetLastError's number as it is: a full disk gives ERROR_DISK_FULL (112), not
+// the store's own "Disk full".
+[[noreturn]] void ThrowLastIoError() { throw EInOutError(static_cast<int>(::GetLastError())); }
 
 class Handle {
 public:
@@ -38,7 +28,7 @@ public:
         const HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
         if (!::CloseHandle(handle)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
 
@@ -48,7 +38,7 @@ private:
 
 // Others may read the file meanwhile, but not write it.
 HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD attributes) {
-    return ::CreateFileW(Widen(path).data(), access, FILE_SHARE_READ, nullptr, disposition,
+    return ::CreateFileW(win32::ToWide(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                          attributes, nullptr);
 }
 
@@ -59,7 +49,7 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override {
         DWORD count = 0;
         if (!::ReadFile(handle_.get(), buffer, static_cast<DWORD>(size), &count, nullptr)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
         return count;
     }
@@ -79,14 +69,14 @@ public:
             DWORD count = 0;
             if (!::WriteFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
                              nullptr)) {
-                ThrowLastError();
+                ThrowLastIoError();
             }
             bytes.remove_prefix(count);
         }
     }
     void Flush() override {
         if (!::FlushFileBuffers(handle_.get())) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
     void Close() override { handle_.Close(); }
@@ -100,10 +90,6 @@ private:
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-std::string TemporaryName(const std::string& target, unsigned attempt) {
-    return TemporaryNameBeside(target, ::GetTickCount() ^ (::GetCurrentProcessId() << 16) ^ (attempt * 0x9E3779B9u));
-}
-
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenExisting(const std::string& path) override {
@@ -112,7 +98,7 @@ public:
             if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
                 return nullptr;
             }
-            ThrowLastError();
+            ThrowLastIoError();
         }
         return std::make_unique<Win32InputFile>(handle);
     }
@@ -124,13 +110,13 @@ public:
         Handle probe(Open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
         if (probe.get() == INVALID_HANDLE_VALUE) {
             if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-                ThrowLastError();
+                ThrowLastIoError();
             }
             return target;
         }
         BY_HANDLE_FILE_INFORMATION info{};
         if (!::GetFileInformationByHandle(probe.get(), &info)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
         probe.Close();
         target.exists = true;
@@ -138,29 +124,27 @@ public:
         return target;
     }
 
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override {
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const DWORD attributes = target.kept == 0 ? FILE_ATTRIBUTE_NORMAL : target.kept;
-        for (unsigned attempt = 0;; ++attempt) {
-            std::string name = TemporaryName(target.path, attempt);
-            const HANDLE handle = Open(name, GENERIC_WRITE, CREATE_NEW, attributes);
-            if (handle != INVALID_HANDLE_VALUE) {
-                return std::make_unique<Win32OutputFile>(handle, std::move(name));
+        const HANDLE handle = Open(path, GENERIC_WRITE, CREATE_NEW, attributes);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_EXISTS) {
+                return nullptr;
             }
-            if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
-                ThrowLastError();
-            }
+            ThrowLastIoError();
         }
+        return std::make_unique<Win32OutputFile>(handle, std::move(path));
     }
 
     void Replace(const std::string& temporary, const std::string& target) override {
-        if (!::MoveFileExW(Widen(temporary).data(), Widen(target).data(),
+        if (!::MoveFileExW(win32::ToWide(temporary).c_str(), win32::ToWide(target).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ThrowLastError();
+            ThrowLastIoError();
         }
     }
 
     void RemoveQuietly(const std::string& path) noexcept override {
-        ::DeleteFileW(Widen(path).data());
+        ::DeleteFileW(win32::ToWide(path).c_str());
     }
 };
 
@@ -170,3 +154,5 @@ FileSystem& SystemFileSystem() {
     static Win32FileSystem files;
     return files;
 }
+
+std::uint32_t SystemNameSeed() { return ::GetTickCount() ^ (::GetCurrentProcessId() << 16); }

@@ -10,6 +10,14 @@ import time
 from Xlib import X, Xatom, display as xdisplay, protocol
 
 TIMEOUT = 20.0
+WINE_ENV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake", "wine.env")
+
+
+def wine_environment(prefix):
+    """What every Wine run is given, in the prefix named."""
+    with open(WINE_ENV) as f:
+        pairs = [line.strip().split("=", 1) for line in f if line[:1].isupper()]
+    return dict(pairs, WINEPREFIX=prefix)
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -98,6 +106,48 @@ class Display:
             self.xdotool("key", name)
             time.sleep(0.08)
 
+    def bind_keysyms(self, *names):
+        """Puts keysyms that the virtual keyboard lacks on unused keys, before
+        the program starts: xdotool would otherwise remap a key for each press,
+        which a program reading the map meanwhile can miss."""
+        first = self.x.display.info.min_keycode
+        count = self.x.display.info.max_keycode - first + 1
+        mapping = self.x.get_keyboard_mapping(first, count)
+        unused = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+        for name, keycode in zip(names, unused):
+            subprocess.run(["xmodmap", "-e", f"keycode {keycode} = {name} {name}"], env=self.env(), check=True)
+
+    def give_focus(self, window):
+        """The keyboard focus set on the window, as a window manager sets it."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        time.sleep(0.1)
+
+    def clipboard_text(self):
+        """What the clipboard's owner gives as UTF-8 text."""
+        window = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        clipboard = self.x.intern_atom("CLIPBOARD")
+        utf8 = self.x.intern_atom("UTF8_STRING")
+        target = self.x.intern_atom("QX_CLIPBOARD")
+        window.convert_selection(clipboard, utf8, target, X.CurrentTime)
+        self.x.flush()
+        deadline = time.monotonic() + TIMEOUT
+        try:
+            while time.monotonic() < deadline:
+                if not self.x.pending_events():
+                    time.sleep(0.02)
+                    continue
+                event = self.x.next_event()
+                if event.type == X.SelectionNotify and event.requestor == window:
+                    if event.property == X.NONE:
+                        return None
+                    value = window.get_full_property(target, X.AnyPropertyType).value
+                    return value.decode("utf-8") if isinstance(value, bytes) else str(value)
+            raise AssertionError("timed out waiting for the clipboard")
+        finally:
+            window.destroy()
+            self.x.flush()
+
     def close_box(self, window):
         """What a window manager sends when the user clicks the close box."""
         protocols = self.x.intern_atom("WM_PROTOCOLS")
@@ -113,6 +163,35 @@ class Display:
             x, y, w, h = self.geometry(window)
             args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
         subprocess.run(args + [path], check=True)
+
+
+class Picture:
+    """A window's pixels, each as (red, green, blue)."""
+
+    def __init__(self, window):
+        g = window.get_geometry()
+        self.width, self.height = g.width, g.height
+        self.data = window.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def __eq__(self, other):
+        return self.data == other.data
+
+    def blank(self):
+        return self.data.count(self.data[:4]) * 4 == len(self.data)
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 4  # 24-bit colour in 32 bits, blue first
+        return self.data[i + 2], self.data[i + 1], self.data[i]
+
+    def points(self, bounds):
+        left, top, width, height = bounds
+        return [(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+    def ring(self, bounds):
+        """The outermost pixels of the bounds."""
+        left, top, width, height = bounds
+        return [(x, y) for (x, y) in self.points(bounds)
+                if x in (left, left + width - 1) or y in (top, top + height - 1)]
 
 
 class Program:

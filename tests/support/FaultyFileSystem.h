@@ -19,7 +19,7 @@ public:
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
         return SystemFileSystem().FindReplaceTarget(path);
     }
-    std::unique_ptr<OutputFile> CreateTemporaryBeside(const ReplaceTarget& target) override;
+    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override;
     void Replace(const std::string& temporary, const std::string& target) override {
         FailAt(SaveStep::Replace);
         SystemFileSystem().Replace(temporary, target);
@@ -64,7 +64,9 @@ private:
     std::unique_ptr<OutputFile> file_;
 };
 
-inline std::unique_ptr<OutputFile> FaultyFileSystem::CreateTemporaryBeside(const ReplaceTarget& target) {
+inline std::unique_ptr<OutputFile> FaultyFileSystem::CreateExclusive(std::string path,
+                                                                   const ReplaceTarget& target) {
     FailAt(SaveStep::Create);
-    return std::make_unique<FaultyOutputFile>(*this, SystemFileSystem().CreateTemporaryBeside(target));
+    auto file = SystemFileSystem().CreateExclusive(std::move(path), target);
+    return file ? std::make_unique<FaultyOutputFile>(*this, std::move(file)) : nullptr;
 }

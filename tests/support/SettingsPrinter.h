@@ -1,11 +1,17 @@
 #pragma once
 
 #include <ostream>
+#include <tuple>
 
 #include "settings/SetupSettings.h"
 
 // Shows a record readably in test failures.
-inline void PrintTo(const SetupSettings& s, std::ostream* out) {
-    *out << '{' << testing::PrintToString(s.Language) << ", " << s.BitDepth << ", " << s.DepthBuffer << ", "
-         << s.HardwareTL << ", " << s.Antialiasing << ", " << s.Audio << ", " << s.Sound << '}';
+inline void PrintTo(const SetupSettings& settings, std::ostream* out) {
+    const char* separator = "{";
+    std::apply(
+        [&](const auto&... value) {
+            ((*out << separator << testing::PrintToString(value), separator = ", "), ...);
+        },
+        SettingValues(settings));
+    *out << '}';
 }

@@ -92,6 +92,16 @@ TEST_P(MappingTest, ControlsShowFileAndOkWritesThemBack) {
 INSTANTIATE_TEST_SUITE_P(Cases, MappingTest, testing::ValuesIn(kMappingCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Every flag of the default file is on, so a box left out of the mapping shows.
+TEST_F(SettingsWindowTest, DefaultsCheckEveryBox) {
+    form.FormCreate();
+    for (ui::Control* control : form.controls()) {
+        if (const auto* box = dynamic_cast<const ui::CheckBox*>(control)) {
+            EXPECT_TRUE(box->checked()) << box->name();
+        }
+    }
+}
+
 TEST_F(SettingsWindowTest, UserChoicesAreSavedOnOk) {
     form.FormCreate();
     form.ComboBox1.UserSelects(1);

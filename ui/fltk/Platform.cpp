@@ -7,7 +7,9 @@
 #include <FL/x.H>
 #include <filesystem>
 
+#include "ui/fltk/DeferredInputMethod.h"
 #include "ui/fltk/DialogFont.h"
+#include "ui/fltk/FontConfiguration.h"
 #include "ui/fltk/StopBox.h"
 #include "ui/fltk/FormWindow.h"
 #include "ui/fltk/Theme.h"
@@ -21,7 +23,8 @@ namespace {
 // the theme and the program icon.
 void OpenToolkit() {
     [[maybe_unused]] static const bool opened = [] {
-        fl_open_display();
+        fltk::LoadFontConfiguration();
+        fltk::OpenDisplayDeferringInputMethod();
         fltk::UseDialogFont();
         fltk::UseTheme();
         Fl_Window::default_xclass("Setup");
@@ -34,8 +37,11 @@ void OpenToolkit() {
 
 class FltkPlatform final : public Platform {
 public:
+    // Without /proc, as in a bare chroot, the path cannot be had.
     std::string ExecutablePath() const override {
-        return std::filesystem::read_symlink("/proc/self/exe").string();
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? kProgramName : path.string();
     }
 
     // FLTK's capture is the pushed widget, which gets the mouse until release.

@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/StopBox.h"
 #include "ui/win32/FormWindow.h"
+#include "ui/win32/StopBox.h"
 #include "ui/win32/Utf8.h"
 #include "ui/win32/WindowSystemError.h"
 
@@ -72,7 +72,7 @@ std::string Win32Platform::ExecutablePath() const {
         const DWORD length =
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()) + 1);
         if (length == 0) {
-            win32::ThrowWindowSystemError("GetModuleFileNameW");
+            return kProgramName;
         }
         if (length <= path.size()) {
             path.resize(length);
