@@ -30,34 +30,32 @@ Rgb Between(Rgb from, Rgb to, double share) {
     return {Mix(from.red, to.red, share), Mix(from.green, to.green, share), Mix(from.blue, to.blue, share)};
 }
 
-void Blend(std::uint8_t* pixel, Rgb colour, double share) {
-    pixel[0] = Mix(pixel[0], colour.red, share);
-    pixel[1] = Mix(pixel[1], colour.green, share);
-    pixel[2] = Mix(pixel[2], colour.blue, share);
+constexpr Span kNowhere{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+// Keeps the spans on the safe side of rounding: a pixel at their ends is asked.
+constexpr double kSlack = 1e-6;
+
+Span Around(double centre, double half) { return half < 0 ? kNowhere : Span{centre - half, centre + half}; }
+
+// Half the width, `dy` from the centre, of a rounded rectangle with these
+// half sizes; negative where the row misses it.
+double HalfWidthAt(double halfWidth, double halfHeight, double radius, double dy) {
+    if (halfWidth < 0 || dy > halfHeight) {
+        return -1;
+    }
+    const double intoCorner = dy - (halfHeight - radius);
+    return intoCorner <= 0 ? halfWidth
+                           : halfWidth - radius + std::sqrt(std::max(radius * radius - intoCorner * intoCorner, 0.0));
 }
 
-// A layer wholly over a pixel hides those under it.
-void PaintRun(std::uint8_t* pixel, int count, const std::vector<Rgb>& colours, const std::vector<double>& shares) {
-    std::size_t lowest = 0;
-    std::size_t highest = 0;
-    for (std::size_t i = 0; i < shares.size(); ++i) {
-        lowest = shares[i] == 1.0 ? i : lowest;
-        highest = shares[i] > 0.0 ? i : highest;
-    }
-    std::uint8_t* const end = pixel + 3 * count;
-    if (shares[lowest] == 1.0 && lowest == highest) {
-        for (; pixel < end; pixel += 3) {
-            pixel[0] = colours[lowest].red;
-            pixel[1] = colours[lowest].green;
-            pixel[2] = colours[lowest].blue;
-        }
-        return;
-    }
-    for (; pixel < end; pixel += 3) {
-        for (std::size_t i = lowest; i <= highest; ++i) {
-            Blend(pixel, colours[i], shares[i]);
-        }
-    }
+double HalfChordAt(double radius, double dy) { return dy > radius ? -1 : std::sqrt(radius * radius - dy * dy); }
+
+// The first and the last column whose centre lies within the span.
+int FirstColumn(Span span, int width) {
+    return static_cast<int>(std::ceil(std::clamp(span.from - 0.5, -1.0, static_cast<double>(width))));
+}
+
+int LastColumn(Span span, int width) {
+    return static_cast<int>(std::floor(std::clamp(span.to - 0.5, -1.0, static_cast<double>(width))));
 }
 
 }  // namespace
@@ -67,29 +65,54 @@ Shape RoundedRectangle(double left, double top, double width, double height, dou
     const double halfHeight = height / 2;
     const double centreX = left + halfWidth;
     const double centreY = top + halfHeight;
-    return [=](double x, double y) {
+    radius = std::clamp(radius, 0.0, std::min(halfWidth, halfHeight));
+    auto distance = [=](double x, double y) {
         const double outX = std::abs(x - centreX) - (halfWidth - radius);
         const double outY = std::abs(y - centreY) - (halfHeight - radius);
-        const double beyond = Length(std::max(outX, 0.0), std::max(outY, 0.0));
-        // Where the top or the bottom edge is the nearest, only the row counts.
-        const double edgeY = std::min(outY, 0.0);
-        const double steady = outX <= edgeY ? centreX + halfWidth - radius + edgeY - x : 0.0;
-        return Sample{beyond + std::min(std::max(outX, outY), 0.0) - radius, steady};
+        return Length(std::max(outX, 0.0), std::max(outY, 0.0)) + std::min(std::max(outX, outY), 0.0) - radius;
     };
+    // Half a pixel in, the edge is that of a rectangle rounded by half a pixel
+    // less; half a pixel out, by half a pixel more.
+    auto row = [=](double y) {
+        const double dy = std::abs(y - centreY);
+        const double inner = HalfWidthAt(halfWidth - 0.5, halfHeight - 0.5, std::max(radius - 0.5, 0.0), dy);
+        const double outer = HalfWidthAt(halfWidth + 0.5, halfHeight + 0.5, radius + 0.5, dy);
+        return RowCover{Around(centreX, inner - kSlack), Around(centreX, outer + kSlack)};
+    };
+    return {distance, row};
 }
 
 Shape Circle(double centreX, double centreY, double radius) {
-    return [=](double x, double y) { return Sample{Length(x - centreX, y - centreY) - radius, 0.0}; };
+    auto distance = [=](double x, double y) { return Length(x - centreX, y - centreY) - radius; };
+    auto row = [=](double y) {
+        const double dy = std::abs(y - centreY);
+        return RowCover{Around(centreX, HalfChordAt(radius - 0.5, dy) - kSlack),
+                        Around(centreX, HalfChordAt(radius + 0.5, dy) + kSlack)};
+    };
+    return {distance, row};
 }
 
 Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
-    return [points = std::move(points), width](double x, double y) {
+    const double reach = width / 2 + 0.5 + kSlack;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    double top = left;
+    double bottom = -left;
+    for (const auto& [x, y] : points) {
+        left = std::min(left, x - reach);
+        right = std::max(right, x + reach);
+        top = std::min(top, y - reach);
+        bottom = std::max(bottom, y + reach);
+    }
+    auto distance = [points = std::move(points), width](double x, double y) {
         double nearest = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             nearest = std::min(nearest, DistanceToSegment(x, y, points[i], points[i + 1]));
         }
-        return Sample{nearest - width / 2, 0.0};
+        return nearest - width / 2;
     };
+    auto row = [=](double y) { return RowCover{kNowhere, y < top || y > bottom ? kNowhere : Span{left, right}}; };
+    return {distance, row};
 }
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb background)
@@ -102,37 +125,44 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb background)
     }
 }
 
-// A shape's distance at a pixel's centre stands for its coverage: an edge on
-// a pixel boundary stays crisp, one through the centre covers half. What the
-// shapes say of a pixel also holds for the next ones in the row while the
-// distance stays steady, and for a pixel far from the edge for as many as
-// its distance allows, as it changes no faster than the position: those
-// pixels take the same colours without asking the shapes again.
 void PixelCanvas::Paint(const std::vector<Layer>& layers) {
-    if (layers.empty()) {
-        return;
-    }
-    std::vector<Rgb> colours(layers.size());
-    std::vector<double> shares(layers.size());
-    for (int row = 0; row < height_; ++row) {
-        const double down = height_ > 1 ? static_cast<double>(row) / (height_ - 1) : 0.0;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            colours[i] = Between(layers[i].top, layers[i].bottom, down);
-        }
-        int column = 0;
-        while (column < width_) {
-            double sure = width_ - column - 1;
-            for (std::size_t i = 0; i < layers.size(); ++i) {
-                const Sample sample = layers[i].shape(column + 0.5, row + 0.5);
-                shares[i] = std::clamp(0.5 - sample.distance, 0.0, 1.0);
-                const bool settled = shares[i] == 0.0 || shares[i] == 1.0;
-                sure = std::min(sure, std::max(sample.steady, settled ? std::abs(sample.distance) - 0.5 : 0.0));
-            }
-            const int run = static_cast<int>(sure) + 1;
-            PaintRun(&pixels_[Offset(column, row)], run, colours, shares);
-            column += run;
+    for (const Layer& layer : layers) {
+        for (int row = 0; row < height_; ++row) {
+            PaintRow(layer, row);
         }
     }
+}
+
+// Only the pixels at the edge ask the shape for their share.
+void PixelCanvas::PaintRow(const Layer& layer, int row) {
+    const double y = row + 0.5;
+    const RowCover cover = layer.shape.row(y);
+    const int first = std::max(FirstColumn(cover.touched, width_), 0);
+    const int last = std::min(LastColumn(cover.touched, width_), width_ - 1);
+    int insideFirst = std::max(FirstColumn(cover.inside, width_), first);
+    int insideLast = std::min(LastColumn(cover.inside, width_), last);
+    if (insideFirst > insideLast) {
+        insideFirst = last + 1;
+        insideLast = last;
+    }
+    const Rgb colour = Between(layer.top, layer.bottom, height_ > 1 ? static_cast<double>(row) / (height_ - 1) : 0.0);
+    std::uint8_t* const rowStart = pixels_.data() + Offset(0, row);
+    const auto blendEdge = [&](int from, int to) {
+        for (int column = from; column <= to; ++column) {
+            const double share = std::clamp(0.5 - layer.shape.distance(column + 0.5, y), 0.0, 1.0);
+            std::uint8_t* pixel = rowStart + 3 * column;
+            pixel[0] = Mix(pixel[0], colour.red, share);
+            pixel[1] = Mix(pixel[1], colour.green, share);
+            pixel[2] = Mix(pixel[2], colour.blue, share);
+        }
+    };
+    blendEdge(first, insideFirst - 1);
+    for (std::uint8_t* pixel = rowStart + 3 * insideFirst; pixel <= rowStart + 3 * insideLast; pixel += 3) {
+        pixel[0] = colour.red;
+        pixel[1] = colour.green;
+        pixel[2] = colour.blue;
+    }
+    blendEdge(insideLast + 1, last);
 }
 
 Rgb PixelCanvas::at(int column, int row) const {

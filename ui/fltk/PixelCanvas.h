@@ -17,17 +17,28 @@ struct Rgb {
     std::uint8_t blue;
 };
 
-// What a shape says of a point. `distance`: how far the point lies outside
-// the shape, in pixels, negative inside; it may understate the distance but
-// never changes faster than the point moves. `steady`: how far to the right
-// of the point the distance stays exactly the same, zero when unknown.
-struct Sample {
-    double distance;
-    double steady;
+// Pixel (column, row) spans column..column+1 and row..row+1; a pixel's share
+// of a shape is 0.5 minus the shape's distance at the pixel's centre, within
+// 0 and 1, so that an edge on a pixel boundary stays crisp.
+struct Span {
+    double from;
+    double to;
 };
 
-// Pixel (column, row) spans column..column+1 and row..row+1.
-using Shape = std::function<Sample(double x, double y)>;
+// Where a row of pixel centres meets a shape: the centres within `inside` lie
+// wholly inside, and none outside `touched` gets any share. Either may say
+// less than it could, never more.
+struct RowCover {
+    Span inside;
+    Span touched;
+};
+
+struct Shape {
+    // How far a point lies outside the shape, in pixels; negative inside.
+    std::function<double(double x, double y)> distance;
+    // For the row of pixel centres at `y`.
+    std::function<RowCover(double y)> row;
+};
 
 Shape RoundedRectangle(double left, double top, double width, double height, double radius);
 Shape Circle(double centreX, double centreY, double radius);
@@ -46,8 +57,7 @@ class PixelCanvas {
 public:
     PixelCanvas(int width, int height, Rgb background);
 
-    // Paints the layers in order; a pixel an edge crosses gets the share of
-    // the colour that the shape covers.
+    // Paints the layers in order, each pixel blended with its share.
     void Paint(const std::vector<Layer>& layers);
 
     int width() const { return width_; }
@@ -57,6 +67,7 @@ public:
     Rgb at(int column, int row) const;
 
 private:
+    void PaintRow(const Layer& layer, int row);
     std::size_t Offset(int column, int row) const;
 
     int width_;

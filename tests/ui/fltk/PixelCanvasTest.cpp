@@ -131,7 +131,7 @@ std::uint8_t ChannelByEveryLayer(const std::vector<Layer>& layers, int column, i
                                  std::uint8_t Rgb::*channel) {
     double value = kPaper.*channel;
     for (const Layer& layer : layers) {
-        const double share = std::clamp(0.5 - layer.shape(column + 0.5, row + 0.5).distance, 0.0, 1.0);
+        const double share = std::clamp(0.5 - layer.shape.distance(column + 0.5, row + 0.5), 0.0, 1.0);
         const double top = layer.top.*channel;
         const double colour = std::round(top + (layer.bottom.*channel - top) * row / (height - 1));
         value = std::round(value + (colour - value) * share);
