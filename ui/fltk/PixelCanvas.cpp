@@ -115,8 +115,8 @@ Shape Stroke(std::vector<std::pair<double, double>> points, double width) {
     return {distance, row};
 }
 
-PixelCanvas::PixelCanvas(int width, int height, Rgb background)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+PixelCanvas::PixelCanvas(int width, int height, Rgb background, int left)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), left_(left),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3) {
     for (std::size_t i = 0; i < pixels_.size(); i += 3) {
         pixels_[i] = background.red;
@@ -137,10 +137,12 @@ void PixelCanvas::Paint(const std::vector<Layer>& layers) {
 void PixelCanvas::PaintRow(const Layer& layer, int row) {
     const double y = row + 0.5;
     const RowCover cover = layer.shape.row(y);
-    const int first = std::max(FirstColumn(cover.touched, width_), 0);
-    const int last = std::min(LastColumn(cover.touched, width_), width_ - 1);
-    int insideFirst = std::max(FirstColumn(cover.inside, width_), first);
-    int insideLast = std::min(LastColumn(cover.inside, width_), last);
+    const Span touched{cover.touched.from - left_, cover.touched.to - left_};
+    const Span inside{cover.inside.from - left_, cover.inside.to - left_};
+    const int first = std::max(FirstColumn(touched, width_), 0);
+    const int last = std::min(LastColumn(touched, width_), width_ - 1);
+    int insideFirst = std::max(FirstColumn(inside, width_), first);
+    int insideLast = std::min(LastColumn(inside, width_), last);
     if (insideFirst > insideLast) {
         insideFirst = last + 1;
         insideLast = last;
@@ -149,7 +151,7 @@ void PixelCanvas::PaintRow(const Layer& layer, int row) {
     std::uint8_t* const rowStart = pixels_.data() + Offset(0, row);
     const auto blendEdge = [&](int from, int to) {
         for (int column = from; column <= to; ++column) {
-            const double share = std::clamp(0.5 - layer.shape.distance(column + 0.5, y), 0.0, 1.0);
+            const double share = std::clamp(0.5 - layer.shape.distance(left_ + column + 0.5, y), 0.0, 1.0);
             std::uint8_t* pixel = rowStart + 3 * column;
             pixel[0] = Mix(pixel[0], colour.red, share);
             pixel[1] = Mix(pixel[1], colour.green, share);

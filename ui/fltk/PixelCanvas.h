@@ -55,7 +55,8 @@ struct Layer {
 
 class PixelCanvas {
 public:
-    PixelCanvas(int width, int height, Rgb background);
+    // The canvas's first column lies at `left` in the shapes' coordinates.
+    PixelCanvas(int width, int height, Rgb background, int left = 0);
 
     // Paints the layers in order, each pixel blended with its share.
     void Paint(const std::vector<Layer>& layers);
@@ -72,6 +73,7 @@ private:
 
     int width_;
     int height_;
+    int left_;
     std::vector<std::uint8_t> pixels_;
 };
 

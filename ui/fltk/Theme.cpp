@@ -5,6 +5,7 @@
 #include <FL/Fl_Round_Button.H>
 #include <FL/fl_draw.H>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -57,39 +58,57 @@ void Put(const PixelCanvas& canvas, int x, int y) {
     fl_draw_image(canvas.data(), x, y, canvas.width(), canvas.height(), 3);
 }
 
-// What lies inside the borders of a rounded box as large as the canvas.
-Shape Inside(const PixelCanvas& canvas, double radius, double top, double sides, double bottom) {
-    return RoundedRectangle(sides, top, canvas.width() - 2 * sides, canvas.height() - top - bottom,
-                            std::max(radius - sides, 0.0));
+// What lies inside the borders of a rounded box w by h.
+Shape Inside(double w, double h, double radius, double top, double sides, double bottom) {
+    return RoundedRectangle(sides, top, w - 2 * sides, h - top - bottom, std::max(radius - sides, 0.0));
 }
 
-Shape Outline(const PixelCanvas& canvas, double radius) {
-    return RoundedRectangle(0, 0, canvas.width(), canvas.height(), radius);
+Shape Outline(double w, double h, double radius) { return RoundedRectangle(0, 0, w, h, radius); }
+
+// A rounded box w by h with a border `line` wide, filled from `fillTop` down
+// to `fillBottom`.
+std::vector<Layer> Framed(double w, double h, double radius, double line, Rgb border, Rgb fillTop, Rgb fillBottom) {
+    return {{Outline(w, h, radius), border, border}, {Inside(w, h, radius, line, line, line), fillTop, fillBottom}};
 }
 
-// A rounded box as large as the canvas with a border `line` wide, filled from
-// `fillTop` down to `fillBottom`.
-std::vector<Layer> Framed(const PixelCanvas& canvas, double radius, double line, Rgb border, Rgb fillTop,
-                          Rgb fillBottom) {
-    return {{Outline(canvas, radius), border, border}, {Inside(canvas, radius, line, line, line), fillTop, fillBottom}};
+// A box of layers whose edges all leave the sides `radius` from the corners:
+// between its rounded ends each row has one colour, so only the ends are
+// painted pixel by pixel and the rows between them are drawn as lines.
+void PutRoundedBox(int x, int y, int w, int h, double radius, const std::vector<Layer>& layers) {
+    const int end = static_cast<int>(std::ceil(radius));
+    if (w <= 2 * end) {
+        PixelCanvas canvas(w, h, kWindow);
+        canvas.Paint(layers);
+        Put(canvas, x, y);
+        return;
+    }
+    PixelCanvas left(end, h, kWindow);
+    PixelCanvas middle(1, h, kWindow, end);
+    PixelCanvas right(end, h, kWindow, w - end);
+    for (PixelCanvas* canvas : {&left, &middle, &right}) {
+        canvas->Paint(layers);
+    }
+    Put(left, x, y);
+    Put(right, x + w - end, y);
+    for (int row = 0; row < h; ++row) {
+        fl_color(ToFltk(middle.at(0, row)));
+        fl_xyline(x + end, y + row, x + w - end - 1);
+    }
 }
 
 void DrawFramed(int x, int y, int w, int h, double radius, double line, Rgb border, Rgb fill) {
-    PixelCanvas canvas(w, h, kWindow);
-    canvas.Paint(Framed(canvas, radius, line, border, fill, fill));
-    Put(canvas, x, y);
+    PutRoundedBox(x, y, w, h, radius, Framed(w, h, radius, line, border, fill, fill));
 }
 
 // Raised a little: a lighter top edge and a darker bottom one.
 void DrawButton(int x, int y, int w, int h, Fl_Color) {
     const double radius = Scaled(kButtonRadius);
     const double line = Scaled(kLine);
-    PixelCanvas canvas(w, h, kWindow);
-    canvas.Paint({{Outline(canvas, radius), kStrongBorder, kStrongBorder},
-                  {Inside(canvas, radius, 0, 0, line), kBorder, kBorder},
-                  {Inside(canvas, radius, line, line, line), kBase, kBase},
-                  {Inside(canvas, radius, 2 * line, line, line), kWindow, kButtonShade}});
-    Put(canvas, x, y);
+    PutRoundedBox(x, y, w, h, radius,
+                  {{Outline(w, h, radius), kStrongBorder, kStrongBorder},
+                   {Inside(w, h, radius, 0, 0, line), kBorder, kBorder},
+                   {Inside(w, h, radius, line, line, line), kBase, kBase},
+                   {Inside(w, h, radius, 2 * line, line, line), kWindow, kButtonShade}});
 }
 
 void DrawPressedButton(int x, int y, int w, int h, Fl_Color) {
@@ -138,11 +157,11 @@ void DrawCheckIndicator(int x, int y, int w, int h, Fl_Color colour) {
         for (const auto& [across, down] : kTick) {
             tick.emplace_back(across * w, down * h);
         }
-        std::vector<Layer> layers = Framed(canvas, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
+        std::vector<Layer> layers = Framed(w, h, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
         layers.push_back({Stroke(std::move(tick), kTickWidth * w), kBase, kBase});
         canvas.Paint(layers);
     } else {
-        canvas.Paint(Framed(canvas, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase, kBase));
+        canvas.Paint(Framed(w, h, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase, kBase));
     }
     Put(canvas, x, y);
 }
@@ -162,6 +181,8 @@ void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
     Put(canvas, x, y);
 }
 
+// Fl_Light_Button makes its indicator as large as its label size, so the
+// label size holds the indicator's and the text keeps the dialog font's.
 int IndicatorLabelShift() { return Scaled(kIndicatorGap) - kLightButtonGap; }
 
 void DrawIndicatorLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {

@@ -125,6 +125,20 @@ TEST(PixelCanvasTest, StrokeCoversItsWidthAlongEverySegment) {
               "#####..\n");
 }
 
+TEST(PixelCanvasTest, ACanvasFurtherAlongTheRowHoldsThosePixelsOfTheShape) {
+    const std::vector<Layer> layers{{RoundedRectangle(0.5, 0, 11, 5, 2.5), kInk, Rgb{90, 60, 30}},
+                                    {Stroke({{1, 4}, {11, 1}}, 1.2), Rgb{200, 0, 0}, Rgb{200, 0, 0}}};
+    PixelCanvas whole(12, 5, kPaper);
+    whole.Paint(layers);
+    PixelCanvas part(4, 5, kPaper, 7);
+    part.Paint(layers);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(part.at(column, row), whole.at(7 + column, row)) << "at " << column << ", " << row;
+        }
+    }
+}
+
 // One channel of a pixel as painting each layer over it in turn gives,
 // asking every shape at the pixel.
 std::uint8_t ChannelByEveryLayer(const std::vector<Layer>& layers, int column, int row, int height,
