@@ -49,13 +49,18 @@ double HalfWidthAt(double halfWidth, double halfHeight, double radius, double dy
 
 double HalfChordAt(double radius, double dy) { return dy > radius ? -1 : std::sqrt(radius * radius - dy * dy); }
 
-// The first and the last column whose centre lies within the span.
+// The first and the last column whose centre lies within the span; from -1
+// up, truncating rounds towards zero.
 int FirstColumn(Span span, int width) {
-    return static_cast<int>(std::ceil(std::clamp(span.from - 0.5, -1.0, static_cast<double>(width))));
+    const double column = std::clamp(span.from - 0.5, -1.0, static_cast<double>(width));
+    const int truncated = static_cast<int>(column);
+    return truncated < column ? truncated + 1 : truncated;
 }
 
 int LastColumn(Span span, int width) {
-    return static_cast<int>(std::floor(std::clamp(span.to - 0.5, -1.0, static_cast<double>(width))));
+    const double column = std::clamp(span.to - 0.5, -1.0, static_cast<double>(width));
+    const int truncated = static_cast<int>(column);
+    return truncated > column ? truncated - 1 : truncated;
 }
 
 }  // namespace

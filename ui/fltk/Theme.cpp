@@ -25,7 +25,6 @@ constexpr Rgb kStrongBorder{0xBF, 0xB8, 0xB1};
 constexpr Rgb kButtonShade{0xED, 0xEB, 0xE9};
 constexpr Rgb kPressed{0xD6, 0xD1, 0xCD};
 constexpr Rgb kAccent{0x35, 0x84, 0xE4};
-constexpr Rgb kAccentLight{0x4A, 0x92, 0xE7};
 
 // Sizes at 96 dpi.
 constexpr int kLine = 1;
@@ -65,10 +64,9 @@ Shape Inside(double w, double h, double radius, double top, double sides, double
 
 Shape Outline(double w, double h, double radius) { return RoundedRectangle(0, 0, w, h, radius); }
 
-// A rounded box w by h with a border `line` wide, filled from `fillTop` down
-// to `fillBottom`.
-std::vector<Layer> Framed(double w, double h, double radius, double line, Rgb border, Rgb fillTop, Rgb fillBottom) {
-    return {{Outline(w, h, radius), border, border}, {Inside(w, h, radius, line, line, line), fillTop, fillBottom}};
+// A rounded box w by h with a border `line` wide.
+std::vector<Layer> Framed(double w, double h, double radius, double line, Rgb border, Rgb fill) {
+    return {{Outline(w, h, radius), border, border}, {Inside(w, h, radius, line, line, line), fill, fill}};
 }
 
 // A box of layers whose edges all leave the sides `radius` from the corners:
@@ -97,7 +95,7 @@ void PutRoundedBox(int x, int y, int w, int h, double radius, const std::vector<
 }
 
 void DrawFramed(int x, int y, int w, int h, double radius, double line, Rgb border, Rgb fill) {
-    PutRoundedBox(x, y, w, h, radius, Framed(w, h, radius, line, border, fill, fill));
+    PutRoundedBox(x, y, w, h, radius, Framed(w, h, radius, line, border, fill));
 }
 
 // Raised a little: a lighter top edge and a darker bottom one.
@@ -157,11 +155,10 @@ void DrawCheckIndicator(int x, int y, int w, int h, Fl_Color colour) {
         for (const auto& [across, down] : kTick) {
             tick.emplace_back(across * w, down * h);
         }
-        std::vector<Layer> layers = Framed(w, h, Scaled(kCheckRadius), Scaled(kLine), kAccent, kAccentLight, kAccent);
-        layers.push_back({Stroke(std::move(tick), kTickWidth * w), kBase, kBase});
-        canvas.Paint(layers);
+        canvas.Paint({{Outline(w, h, Scaled(kCheckRadius)), kAccent, kAccent},
+                      {Stroke(std::move(tick), kTickWidth * w), kBase, kBase}});
     } else {
-        canvas.Paint(Framed(w, h, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase, kBase));
+        canvas.Paint(Framed(w, h, Scaled(kCheckRadius), Scaled(kLine), kStrongBorder, kBase));
     }
     Put(canvas, x, y);
 }
@@ -172,9 +169,7 @@ void DrawRadioIndicator(int x, int y, int w, int h, Fl_Color colour) {
     const Shape inside = Circle(centre, centre, centre - Scaled(kLine));
     PixelCanvas canvas(w, h, kWindow);
     if (IsOn(colour)) {
-        canvas.Paint({{outline, kAccent, kAccent},
-                      {inside, kAccentLight, kAccent},
-                      {Circle(centre, centre, kDotRadius * w), kBase, kBase}});
+        canvas.Paint({{outline, kAccent, kAccent}, {Circle(centre, centre, kDotRadius * w), kBase, kBase}});
     } else {
         canvas.Paint({{outline, kStrongBorder, kStrongBorder}, {inside, kBase, kBase}});
     }
