@@ -14,9 +14,10 @@
 //   the primary screen.
 // - Keyboard. Tab and Shift+Tab visit Form::TabStops() in order and wrap. A
 //   radio group is one stop, entered at its selected item or at the first
-//   when none is; the arrow keys select within it. Enter and Esc do nothing:
-//   the form has no default or cancel button and no shortcuts. A SpeedButton
-//   never takes the focus and is clicked with the mouse only.
+//   when none is, without selecting it; the arrow keys select within it.
+//   Enter and Esc do nothing: the form has no default or cancel button and no
+//   shortcuts. A SpeedButton never takes the focus and is clicked with the
+//   mouse only.
 // - Closing. The close box, the system menu and Alt+F4 call Form::Close, which
 //   runs no handler, so nothing is saved. Closing the form ends Run.
 // - Clicks. A SpeedButton's Click runs through the dispatcher, with every

@@ -241,6 +241,26 @@ def shift_tab_wraps(s):
     expect_bytes(p, lines("cz", 1, 1, 1, 1, 0, 1))
 
 
+def tab_selects_no_colour_depth(s):
+    """With no colour depth in the file, Tab and Shift+Tab through the radio
+    group leave it unselected; an arrow key in it selects, wrapping round."""
+    none = lines("cz", -1, 1, 1, 1, 1, 1)
+    p = s.start(none)
+    w = s.window()
+    s.focus(w)
+    s.display.keys(*["Tab"] * 7, *["shift+Tab"] * 7)
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, none)
+    p = s.start(none)
+    w = s.window()
+    s.focus(w)
+    s.display.keys("Tab", "Down", "Down")   # entered at 16-bit; 32-bit; round to 16-bit
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("cz", 0, 1, 1, 1, 1, 1))
+
+
 def enter_and_escape_do_nothing(s):
     p = s.start()
     w = s.window()
@@ -418,8 +438,8 @@ def size_and_centre(s):
 
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
-                                     shift_tab_wraps, enter_and_escape_do_nothing, load_error,
-                                     save_error, unreadable_file, fifo_settings_file, dead_keys_and_compose,
+                                     shift_tab_wraps, tab_selects_no_colour_depth, enter_and_escape_do_nothing,
+                                     load_error, save_error, unreadable_file, fifo_settings_file, dead_keys_and_compose,
                                      compose_table_read_at_first_key, size_and_centre)}
 # No FIFO can stand in a Windows folder; only the Linux program reads a compose table.
 LINUX_ONLY = {fifo_settings_file, compose_table_read_at_first_key}

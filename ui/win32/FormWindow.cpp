@@ -154,17 +154,31 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+bool FormWindow::UserPresses(const MSG& message) {
+    bool taken = false;
+    if (message.message == WM_KEYDOWN) {
+        if (NativeControl* control = PeerOf(message.hwnd)) {
+            dispatch_([&] { taken = control->UserPresses(message.hwnd, message.wParam); });
+        }
+    }
+    return taken;
+}
+
 void FormWindow::UserActs(HWND child, WORD notification) {
-    const auto control = std::find_if(controls_.begin(), controls_.end(),
-                                      [child](const auto& peer) { return peer->Owns(child); });
-    if (control != controls_.end()) {
-        dispatch_([&] { (*control)->UserActs(child, notification); });
+    if (NativeControl* control = PeerOf(child)) {
+        dispatch_([&] { control->UserActs(child, notification); });
     }
 }
 
+NativeControl* FormWindow::PeerOf(HWND child) const {
+    const auto control = std::find_if(controls_.begin(), controls_.end(),
+                                      [child](const auto& peer) { return peer->Owns(child); });
+    return control == controls_.end() ? nullptr : control->get();
+}
+
 // Not every change the user makes is notified: an edit field rewritten from
-// the combo box's list sends no CBN_EDITCHANGE, and an automatic radio button
-// may check itself on focus. What a click saves is what the windows show.
+// the combo box's list sends no CBN_EDITCHANGE. What a click saves is what
+// the windows show.
 void FormWindow::ReadUserInput() {
     for (const auto& control : controls_) {
         control->ReadUserInput();

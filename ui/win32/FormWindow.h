@@ -27,6 +27,9 @@ public:
     HWND handle() const { return window_.handle; }
     void Show();
     void Close() override;
+    // A message from the queue, before the dialog manager sees it. Returns
+    // whether a peer took it as a key of its own.
+    bool UserPresses(const MSG& message);
 
 private:
     // Destroyed with the object unless it was destroyed before.
@@ -39,6 +42,7 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     void UserActs(HWND child, WORD notification);
+    NativeControl* PeerOf(HWND child) const;
     void ReadUserInput();
     void RememberFocus();
     void RestoreFocus();

@@ -29,6 +29,9 @@ public:
     // A WM_COMMAND notification from one of its windows. A control without
     // user input ignores it.
     virtual void UserActs(HWND /*window*/, WORD /*notification*/) {}
+    // A key pressed in one of its windows, before the dialog manager sees it.
+    // Returns whether the peer took it.
+    virtual bool UserPresses(HWND /*window*/, WPARAM /*key*/) { return false; }
     // Takes what the user left in its windows into the ui control.
     virtual void ReadUserInput() {}
 

@@ -13,15 +13,16 @@ namespace ui {
 
 namespace {
 
-// The dialog manager gives the window Tab, the arrow keys, Enter and Esc.
-void DispatchMessages(HWND dialog) {
+// The dialog manager gives the window Tab, the arrow keys, Enter and Esc,
+// after the peers' own keys.
+void DispatchMessages(win32::FormWindow& window) {
     MSG message;
     BOOL result;
     while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (result == -1) {
             win32::ThrowWindowSystemError("GetMessageW");
         }
-        if (!IsDialogMessageW(dialog, &message)) {
+        if (!window.UserPresses(message) && !IsDialogMessageW(window.handle(), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -96,7 +97,7 @@ void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {
     win32::FormWindow window(form, dispatch);
     const RunningWindow running(running_, window);
     window.Show();
-    DispatchMessages(window.handle());
+    DispatchMessages(window);
 }
 
 }  // namespace
