@@ -302,6 +302,24 @@ def save_error(s):
     expect_bytes(p, before)
 
 
+def focus_back_after_error_box(s):
+    """The focus on Audio, a save error, OK on the box: Audio has the focus
+    again, so the space bar unchecks it, and the next OK saves that."""
+    before = lines("eng", 0, 1, 1, 1, 1, 1)
+    p = s.start_unprivileged(before, 0o444)
+    w = s.window()
+    s.focus(w)
+    s.display.keys(*["Tab"] * 5)
+    s.click(w, OK_BUTTON)
+    s.dismiss_box()
+    s.focus(w)
+    s.display.keys("space")
+    os.chmod(p.path(), 0o644)
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("eng", 0, 1, 1, 1, 0, 1))
+
+
 def unreadable_file(s):
     """A setup.ini its user may not read: the box comes before the window, and
     again on OK; the file is neither read nor replaced."""
@@ -439,8 +457,9 @@ def size_and_centre(s):
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
                                      shift_tab_wraps, tab_selects_no_colour_depth, enter_and_escape_do_nothing,
-                                     load_error, save_error, unreadable_file, fifo_settings_file, dead_keys_and_compose,
-                                     compose_table_read_at_first_key, size_and_centre)}
+                                     load_error, save_error, focus_back_after_error_box, unreadable_file,
+                                     fifo_settings_file, dead_keys_and_compose, compose_table_read_at_first_key,
+                                     size_and_centre)}
 # No FIFO can stand in a Windows folder; only the Linux program reads a compose table.
 LINUX_ONLY = {fifo_settings_file, compose_table_read_at_first_key}
 # Each scenario runs at 96 dpi, these also at others.

@@ -5,6 +5,7 @@
 #include "ui/win32/CallbackBoundary.h"
 #include "ui/win32/PeerFactory.h"
 #include "ui/win32/Scale.h"
+#include "ui/win32/StopBox.h"
 #include "ui/win32/Utf8.h"
 #include "ui/win32/WindowSystemError.h"
 
@@ -183,6 +184,14 @@ void FormWindow::ReadUserInput() {
     for (const auto& control : controls_) {
         control->ReadUserInput();
     }
+}
+
+// Disabling the window for the box can take the focus away before the
+// window is deactivated, so the focus is remembered first.
+void FormWindow::ShowStopBox(const std::string& caption, const std::string& text) {
+    RememberFocus();
+    const FocusGivenBack givenBack{*this};
+    win32::ShowStopBox(window_.handle, caption, text);
 }
 
 void FormWindow::RememberFocus() {

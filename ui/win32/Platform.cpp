@@ -32,7 +32,7 @@ void DispatchMessages(win32::FormWindow& window) {
 // Makes a form's window the running one for as long as it lives.
 class RunningWindow {
 public:
-    RunningWindow(const win32::FormWindow*& running, const win32::FormWindow& window)
+    RunningWindow(win32::FormWindow*& running, win32::FormWindow& window)
         : running_(running) {
         running_ = &window;
     }
@@ -41,7 +41,7 @@ public:
     RunningWindow& operator=(const RunningWindow&) = delete;
 
 private:
-    const win32::FormWindow*& running_;
+    win32::FormWindow*& running_;
 };
 
 class Win32Platform final : public Platform {
@@ -55,7 +55,7 @@ public:
 
 private:
     // The running form's window, which owns the error boxes.
-    const win32::FormWindow* running_ = nullptr;
+    win32::FormWindow* running_ = nullptr;
 };
 
 // The controls' window classes come from the version 6 common controls,
@@ -90,7 +90,11 @@ void Win32Platform::ReleaseMouseCapture() {
 }
 
 void Win32Platform::ShowStopBox(const std::string& caption, const std::string& text) {
-    win32::ShowStopBox(running_ == nullptr ? nullptr : running_->handle(), caption, text);
+    if (running_ == nullptr) {
+        win32::ShowStopBox(nullptr, caption, text);
+    } else {
+        running_->ShowStopBox(caption, text);
+    }
 }
 
 void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {
