@@ -9,6 +9,9 @@
 // - Layout. Bounds are pixels at 96 dpi. Every size and position goes through
 //   ui::Scaling at the screen's dpi (the backend's ScreenScaling), edges
 //   scaled so that neighbours stay adjacent, and so does the dialog font.
+//   Where the window can move to a monitor of another dpi, every control is
+//   placed again from its bounds through ui::Scaling at that dpi, in the
+//   font made again at it; state and focus stay.
 // - Window. A fixed-size dialog frame with the caption, the close box and no
 //   minimise or maximise, its client area the form's size, shown centred on
 //   the primary screen.

@@ -76,6 +76,10 @@ HWND ChildWithText(HWND form, const wchar_t* windowClass, const std::string& tex
     return FindWindowExW(form, nullptr, windowClass, Widened(text).c_str());
 }
 
+HWND ChildOfClass(HWND form, const wchar_t* windowClass) {
+    return FindWindowExW(form, nullptr, windowClass, nullptr);
+}
+
 RECT ClientRectOf(HWND child) {
     RECT rect;
     GetWindowRect(child, &rect);

@@ -21,8 +21,11 @@ void DispatchDirectly(const ui::Handler& handler);
 
 // The form's child windows in creation order.
 std::vector<HWND> Children(HWND form);
-// The child window of this class whose text is `text`, or null.
+// The child window of this class (of any class for null) whose text is
+// `text`, or null.
 HWND ChildWithText(HWND form, const wchar_t* windowClass, const std::string& text);
+// The first child window of this class, or null.
+HWND ChildOfClass(HWND form, const wchar_t* windowClass);
 // A child window's rectangle in the form's client coordinates.
 RECT ClientRectOf(HWND child);
 bool operator==(const RECT& a, const RECT& b);

@@ -139,6 +139,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    // Sent to a window aware of each monitor's dpi when it moves to a monitor
+    // of another, with the frame Windows suggests there.
+    case WM_DPICHANGED:
+        dispatch_([&] { ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); });
+        return 0;
     case WM_CLOSE:
         form_.Close();
         return 0;
@@ -153,6 +158,33 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Every control is placed again from the form's table; the state, the focus
+// and the file stay as they are.
+void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
+    const Scaling scaling(dpi);
+    DialogFont font(scaling);
+    scaling_ = scaling;
+    SetWindowPos(window_.handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    for (const auto& control : controls_) {
+        control->Place(scaling_, font.handle());
+    }
+    font_ = std::move(font);
+    RedrawWindow(window_.handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// A frame scaled as a whole can be a pixel off the form's own size.
+void FormWindow::FitClientArea() {
+    RECT frame;
+    RECT client;
+    GetWindowRect(window_.handle, &frame);
+    GetClientRect(window_.handle, &client);
+    const int width = frame.right - frame.left - client.right + scaling_(form_.clientWidth());
+    const int height = frame.bottom - frame.top - client.bottom + scaling_(form_.clientHeight());
+    SetWindowPos(window_.handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormWindow::UserPresses(const MSG& message) {

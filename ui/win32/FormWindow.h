@@ -50,6 +50,8 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void ChangeDpi(int dpi, const RECT& suggested);
+    void FitClientArea();
     void UserActs(HWND child, WORD notification);
     NativeControl* PeerOf(HWND child) const;
     void ReadUserInput();

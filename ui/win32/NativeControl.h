@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "ui/Controls.h"
+#include "ui/Scaling.h"
 
 namespace ui::win32 {
 
@@ -36,20 +37,31 @@ public:
     virtual void ReadUserInput() {}
 
     void StateChanged() final;
+    // Gives its windows `font` and puts them at their bounds at `scaling`
+    // again, as when the form moves to a monitor of another dpi.
+    void Place(const Scaling& scaling, HFONT font);
 
 protected:
     explicit NativeControl(Control& control);
 
-    // Creates one of the peer's windows, hidden until StateChanged shows it.
+    // Creates one of the peer's windows at `bounds`, at 96 dpi, hidden until
+    // StateChanged shows it.
     HWND AddWindow(PeerFactory& factory, const wchar_t* windowClass, const std::string& text, DWORD style,
                    const Bounds& bounds, Group group = Group::kOwn);
 
     // Shows the control's state other than its visibility.
     virtual void ShowState() {}
+    // Fits the windows to their font once they are placed.
+    virtual void FitToFont(const Scaling& /*scaling*/) {}
 
 private:
+    struct Window {
+        HWND handle;
+        Bounds bounds;
+    };
+
     Control& control_;
-    std::vector<HWND> windows_;
+    std::vector<Window> windows_;
 };
 
 bool IsChecked(HWND button);
