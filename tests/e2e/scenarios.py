@@ -245,20 +245,15 @@ def tab_selects_no_colour_depth(s):
     """With no colour depth in the file, Tab and Shift+Tab through the radio
     group leave it unselected; an arrow key in it selects, wrapping round."""
     none = lines("cz", -1, 1, 1, 1, 1, 1)
-    p = s.start(none)
-    w = s.window()
-    s.focus(w)
-    s.display.keys(*["Tab"] * 7, *["shift+Tab"] * 7)
-    s.click(w, OK_BUTTON)
-    expect_exit_zero(p)
-    expect_bytes(p, none)
-    p = s.start(none)
-    w = s.window()
-    s.focus(w)
-    s.display.keys("Tab", "Down", "Down")   # entered at 16-bit; 32-bit; round to 16-bit
-    s.click(w, OK_BUTTON)
-    expect_exit_zero(p)
-    expect_bytes(p, lines("cz", 0, 1, 1, 1, 1, 1))
+    for keys, expected in (([*["Tab"] * 7, *["shift+Tab"] * 7], none),
+                           (["Tab", "Down", "Down"], lines("cz", 0, 1, 1, 1, 1, 1))):  # 16-bit, 32-bit, 16-bit
+        p = s.start(none)
+        w = s.window()
+        s.focus(w)
+        s.display.keys(*keys)
+        s.click(w, OK_BUTTON)
+        expect_exit_zero(p)
+        expect_bytes(p, expected)
 
 
 def enter_and_escape_do_nothing(s):
