@@ -315,11 +315,9 @@ def focus_back_after_error_box(s):
     expect_bytes(p, lines("eng", 0, 1, 1, 1, 0, 1))
 
 
-def unreadable_file(s):
-    """A setup.ini its user may not read: the box comes before the window, and
-    again on OK; the file is neither read nor replaced."""
-    before = lines("eng", 0, 1, 1, 1, 1, 1)
-    p = s.start_unprivileged(before, 0o000)
+def expect_box_at_load_and_at_ok(s, p):
+    """The error box comes before the window, and again on OK with the window
+    kept open; the close box then ends the program."""
     s.display.wait_viewable(BOX_CAPTION)
     expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
     s.dismiss_box()
@@ -329,6 +327,14 @@ def unreadable_file(s):
     expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
     s.display.close_box(w)
     expect_exit_zero(p)
+
+
+def unreadable_file(s):
+    """A setup.ini its user may not read: the box comes before the window, and
+    again on OK; the file is neither read nor replaced."""
+    before = lines("eng", 0, 1, 1, 1, 1, 1)
+    p = s.start_unprivileged(before, 0o000)
+    expect_box_at_load_and_at_ok(s, p)
     mode = stat.S_IMODE(os.stat(p.path()).st_mode)
     expect(mode == 0, f"setup.ini's mode became {mode:o}")
     os.chmod(p.path(), 0o600)
@@ -342,15 +348,7 @@ def fifo_settings_file(s):
     fifo = os.path.join(workdir, "setup.ini")
     os.mkfifo(fifo)
     p = s.start(workdir=workdir)
-    s.display.wait_viewable(BOX_CAPTION)
-    expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
-    s.dismiss_box()
-    w = s.window()
-    s.click(w, OK_BUTTON)
-    s.dismiss_box()
-    expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
-    s.display.close_box(w)
-    expect_exit_zero(p)
+    expect_box_at_load_and_at_ok(s, p)
     expect(stat.S_ISFIFO(os.lstat(fifo).st_mode), "setup.ini is no longer a FIFO")
     expect(os.listdir(workdir) == ["setup.ini"], f"the directory holds {sorted(os.listdir(workdir))}")
 
