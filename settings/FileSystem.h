@@ -35,6 +35,14 @@ struct ReplaceTarget {
     unsigned kept = 0;
 };
 
+// What CreateExclusive made: the new file, or none and why.
+struct Creation {
+    std::unique_ptr<OutputFile> file;
+    // Without a file: the folder lets no new file be made (access denied),
+    // rather than the name being taken.
+    bool folderRefused = false;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -48,11 +56,14 @@ public:
     virtual ReplaceTarget FindReplaceTarget(const std::string& path) = 0;
 
     // Creates the file `path`, which must not exist yet, with what it keeps of
-    // an existing `target`. Returns nullptr when the name is taken.
-    virtual std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) = 0;
+    // an existing `target`.
+    virtual Creation CreateExclusive(std::string path, const ReplaceTarget& target) = 0;
+
+    // Opens the existing `target` to be written over in place, emptied.
+    virtual std::unique_ptr<OutputFile> OpenToOverwrite(const ReplaceTarget& target) = 0;
 
     // Puts `temporary` in the place of `target` in one step.
-    virtual void Replace(const std::string& temporary, const std::string& target) = 0;
+    virtual void Replace(const std::string& temporary, const ReplaceTarget& target) = 0;
 
     // Removes a file, ignoring failure: used only to clean up.
     virtual void RemoveQuietly(const std::string& path) noexcept = 0;

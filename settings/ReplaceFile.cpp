@@ -9,14 +9,29 @@ namespace {
 // by interrupted ones, take a name.
 constexpr unsigned kNameAttempts = 100;
 
-// A new file of our own name beside `target`.
+// A new file of our own name beside `target`, or nullptr when the folder lets
+// no new file be made.
 std::unique_ptr<OutputFile> CreateTemporaryBeside(FileSystem& files, const ReplaceTarget& target) {
     for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
-        if (auto file = files.CreateExclusive(TemporaryNameBeside(target.path, attempt), target)) {
-            return file;
+        Creation created = files.CreateExclusive(TemporaryNameBeside(target.path, attempt), target);
+        if (created.file || created.folderRefused) {
+            return std::move(created.file);
         }
     }
     throw EInOutError(io_error::kFileExists);
+}
+
+// An administrator may let the file itself be written in a folder that takes
+// no new file: it is then written over in place, which an interruption can
+// leave incomplete.
+void OverwriteInPlace(FileSystem& files, const ReplaceTarget& target, std::string_view bytes) {
+    if (!target.exists) {
+        throw EInOutError(io_error::kAccessDenied);
+    }
+    const auto file = files.OpenToOverwrite(target);
+    file->Write(bytes);
+    file->Flush();
+    file->Close();
 }
 
 // Removes the new file unless it has taken the old one's place, closing it
@@ -35,7 +50,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     OutputFile& file() { return *file_; }
-    void PutInPlaceOf(const std::string& target) {
+    void PutInPlaceOf(const ReplaceTarget& target) {
         files_.Replace(path_, target);
         placed_ = true;
     }
@@ -51,9 +66,14 @@ private:
 
 void ReplaceFileContents(FileSystem& files, const std::string& path, std::string_view bytes) {
     const ReplaceTarget target = files.FindReplaceTarget(path);
-    TemporaryFile temporary(files, CreateTemporaryBeside(files, target));
+    auto created = CreateTemporaryBeside(files, target);
+    if (!created) {
+        OverwriteInPlace(files, target, bytes);
+        return;
+    }
+    TemporaryFile temporary(files, std::move(created));
     temporary.file().Write(bytes);
     temporary.file().Flush();
     temporary.file().Close();
-    temporary.PutInPlaceOf(target.path);
+    temporary.PutInPlaceOf(target);
 }

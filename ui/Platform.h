@@ -9,14 +9,18 @@
 // - Layout. Bounds are pixels at 96 dpi. Every size and position goes through
 //   ui::Scaling at the screen's dpi (the backend's ScreenScaling), edges
 //   scaled so that neighbours stay adjacent, and so does the dialog font.
+//   Where the window can move to a monitor of another dpi, every control is
+//   placed again from its bounds through ui::Scaling at that dpi, in the
+//   font made again at it; state and focus stay.
 // - Window. A fixed-size dialog frame with the caption, the close box and no
 //   minimise or maximise, its client area the form's size, shown centred on
 //   the primary screen.
 // - Keyboard. Tab and Shift+Tab visit Form::TabStops() in order and wrap. A
 //   radio group is one stop, entered at its selected item or at the first
-//   when none is; the arrow keys select within it. Enter and Esc do nothing:
-//   the form has no default or cancel button and no shortcuts. A SpeedButton
-//   never takes the focus and is clicked with the mouse only.
+//   when none is, without selecting it; the arrow keys select within it.
+//   Enter and Esc do nothing: the form has no default or cancel button and no
+//   shortcuts. A SpeedButton never takes the focus and is clicked with the
+//   mouse only.
 // - Closing. The close box, the system menu and Alt+F4 call Form::Close, which
 //   runs no handler, so nothing is saved. Closing the form ends Run.
 // - Clicks. A SpeedButton's Click runs through the dispatcher, with every

@@ -161,12 +161,12 @@ public:
         }
     }
 
-    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
+    Creation CreateExclusive(std::string path, const ReplaceTarget& target) override {
         const mode_t mode = target.exists ? static_cast<mode_t>(target.kept) : 0666;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
-            if (errno == EEXIST) {
-                return nullptr;
+            if (errno == EEXIST || WindowsErrorCode(errno) == io_error::kAccessDenied) {
+                return {nullptr, errno != EEXIST};
             }
             ThrowCreateErrno();
         }
@@ -177,14 +177,24 @@ public:
             RemoveQuietly(path);
             throw EInOutError(WindowsErrorCode(error));
         }
-        return std::make_unique<PosixOutputFile>(fd, std::move(path));
+        return {std::make_unique<PosixOutputFile>(fd, std::move(path))};
     }
 
-    void Replace(const std::string& temporary, const std::string& target) override {
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::unique_ptr<OutputFile> OpenToOverwrite(const ReplaceTarget& target) override {
+        // A FIFO put in the file's place meanwhile fails to open (ENXIO)
+        // rather than waiting for a reader.
+        const int fd = ::open(target.path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
             ThrowErrno();
         }
-        SyncDirectoryQuietly(DirectoryOf(target));
+        return std::make_unique<PosixOutputFile>(fd, target.path);
+    }
+
+    void Replace(const std::string& temporary, const ReplaceTarget& target) override {
+        if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
+            ThrowErrno();
+        }
+        SyncDirectoryQuietly(DirectoryOf(target.path));
     }
 
     void RemoveQuietly(const std::string& path) noexcept override { ::unlink(path.c_str()); }

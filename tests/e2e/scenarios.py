@@ -247,6 +247,21 @@ def shift_tab_wraps(s):
     expect_bytes(p, lines("cz", 1, 1, 1, 1, 0, 1))
 
 
+def tab_selects_no_colour_depth(s):
+    """With no colour depth in the file, Tab and Shift+Tab through the radio
+    group leave it unselected; an arrow key in it selects, wrapping round."""
+    none = lines("cz", -1, 1, 1, 1, 1, 1)
+    for keys, expected in (([*["Tab"] * 7, *["shift+Tab"] * 7], none),
+                           (["Tab", "Down", "Down"], lines("cz", 0, 1, 1, 1, 1, 1))):  # 16-bit, 32-bit, 16-bit
+        p = s.start(none)
+        w = s.window()
+        s.focus(w)
+        s.display.keys(*keys)
+        s.click(w, OK_BUTTON)
+        expect_exit_zero(p)
+        expect_bytes(p, expected)
+
+
 def enter_and_escape_do_nothing(s):
     p = s.start()
     w = s.window()
@@ -288,11 +303,27 @@ def save_error(s):
     expect_bytes(p, before)
 
 
-def unreadable_file(s):
-    """A setup.ini its user may not read: the box comes before the window, and
-    again on OK; the file is neither read nor replaced."""
+def focus_back_after_error_box(s):
+    """The focus on Audio, a save error, OK on the box: Audio has the focus
+    again, so the space bar unchecks it, and the next OK saves that."""
     before = lines("eng", 0, 1, 1, 1, 1, 1)
-    p = s.start_unprivileged(before, 0o000)
+    p = s.start_unprivileged(before, 0o444)
+    w = s.window()
+    s.focus(w)
+    s.display.keys(*["Tab"] * 5)
+    s.click(w, OK_BUTTON)
+    s.dismiss_box()
+    s.focus(w)
+    s.display.keys("space")
+    os.chmod(p.path(), 0o644)
+    s.click(w, OK_BUTTON)
+    expect_exit_zero(p)
+    expect_bytes(p, lines("eng", 0, 1, 1, 1, 0, 1))
+
+
+def expect_box_at_load_and_at_ok(s, p):
+    """The error box comes before the window, and again on OK with the window
+    kept open; the close box then ends the program."""
     s.display.wait_viewable(BOX_CAPTION)
     expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
     s.dismiss_box()
@@ -302,6 +333,14 @@ def unreadable_file(s):
     expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
     s.display.close_box(w)
     expect_exit_zero(p)
+
+
+def unreadable_file(s):
+    """A setup.ini its user may not read: the box comes before the window, and
+    again on OK; the file is neither read nor replaced."""
+    before = lines("eng", 0, 1, 1, 1, 1, 1)
+    p = s.start_unprivileged(before, 0o000)
+    expect_box_at_load_and_at_ok(s, p)
     mode = stat.S_IMODE(os.stat(p.path()).st_mode)
     expect(mode == 0, f"setup.ini's mode became {mode:o}")
     os.chmod(p.path(), 0o600)
@@ -315,15 +354,7 @@ def fifo_settings_file(s):
     fifo = os.path.join(workdir, "setup.ini")
     os.mkfifo(fifo)
     p = s.start(workdir=workdir)
-    s.display.wait_viewable(BOX_CAPTION)
-    expect(s.display.viewable(CAPTION) is None, "the window was shown before the error box")
-    s.dismiss_box()
-    w = s.window()
-    s.click(w, OK_BUTTON)
-    s.dismiss_box()
-    expect(p.running() and s.display.viewable(CAPTION) is not None, "the window closed")
-    s.display.close_box(w)
-    expect_exit_zero(p)
+    expect_box_at_load_and_at_ok(s, p)
     expect(stat.S_ISFIFO(os.lstat(fifo).st_mode), "setup.ini is no longer a FIFO")
     expect(os.listdir(workdir) == ["setup.ini"], f"the directory holds {sorted(os.listdir(workdir))}")
 
@@ -500,9 +531,10 @@ def size_and_centre(s):
 
 
 SCENARIOS = {f.__name__: f for f in (first_run, typical_run, close_box_keeps_file, alt_f4_keeps_file, tab_order,
-                                     shift_tab_wraps, enter_and_escape_do_nothing, load_error,
-                                     save_error, unreadable_file, fifo_settings_file, dead_keys_and_compose,
-                                     compose_table_read_at_first_key, size_and_centre, indicators, focus_shows)}
+                                     shift_tab_wraps, tab_selects_no_colour_depth, enter_and_escape_do_nothing,
+                                     load_error, save_error, focus_back_after_error_box, unreadable_file,
+                                     fifo_settings_file, dead_keys_and_compose, compose_table_read_at_first_key,
+                                     size_and_centre, indicators, focus_shows)}
 # No FIFO can stand in a Windows folder; only the Linux program reads a compose
 # table; Windows draws its controls itself.
 LINUX_ONLY = {fifo_settings_file, compose_table_read_at_first_key, indicators, focus_shows}

@@ -28,15 +28,18 @@ public:
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
         return SystemFileSystem().FindReplaceTarget(path);
     }
-    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override {
+    Creation CreateExclusive(std::string path, const ReplaceTarget& target) override {
         tried.push_back(path);
         if (tried.size() <= taken_) {
             WriteBytes(path, "taken");
         }
         return SystemFileSystem().CreateExclusive(std::move(path), target);
     }
-    void Replace(const std::string& temporary, const std::string& target) override {
+    void Replace(const std::string& temporary, const ReplaceTarget& target) override {
         SystemFileSystem().Replace(temporary, target);
+    }
+    std::unique_ptr<OutputFile> OpenToOverwrite(const ReplaceTarget& target) override {
+        return SystemFileSystem().OpenToOverwrite(target);
     }
     void RemoveQuietly(const std::string& path) noexcept override { SystemFileSystem().RemoveQuietly(path); }
 

@@ -19,8 +19,11 @@ public:
     ReplaceTarget FindReplaceTarget(const std::string& path) override {
         return SystemFileSystem().FindReplaceTarget(path);
     }
-    std::unique_ptr<OutputFile> CreateExclusive(std::string path, const ReplaceTarget& target) override;
-    void Replace(const std::string& temporary, const std::string& target) override {
+    Creation CreateExclusive(std::string path, const ReplaceTarget& target) override;
+    std::unique_ptr<OutputFile> OpenToOverwrite(const ReplaceTarget& target) override {
+        return SystemFileSystem().OpenToOverwrite(target);
+    }
+    void Replace(const std::string& temporary, const ReplaceTarget& target) override {
         FailAt(SaveStep::Replace);
         SystemFileSystem().Replace(temporary, target);
     }
@@ -64,9 +67,11 @@ private:
     std::unique_ptr<OutputFile> file_;
 };
 
-inline std::unique_ptr<OutputFile> FaultyFileSystem::CreateExclusive(std::string path,
-                                                                   const ReplaceTarget& target) {
+inline Creation FaultyFileSystem::CreateExclusive(std::string path, const ReplaceTarget& target) {
     FailAt(SaveStep::Create);
-    auto file = SystemFileSystem().CreateExclusive(std::move(path), target);
-    return file ? std::make_unique<FaultyOutputFile>(*this, std::move(file)) : nullptr;
+    Creation created = SystemFileSystem().CreateExclusive(std::move(path), target);
+    if (created.file) {
+        created.file = std::make_unique<FaultyOutputFile>(*this, std::move(created.file));
+    }
+    return created;
 }

@@ -75,12 +75,80 @@ TEST_F(ProgramResourcesTest, MainIconIsOne32By32In256Colours) {
     EXPECT_EQ(entry.bitCount, 8);
 }
 
-TEST_F(ProgramResourcesTest, ManifestAsksForStylesAndDpiButNoElevationLevel) {
+TEST_F(ProgramResourcesTest, ManifestAsksForStylesDpiAndTheHighestLevelAvailable) {
     const std::string manifest = Resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(manifest.find("<dpiAware"), std::string::npos);
-    EXPECT_EQ(manifest.find("requestedExecutionLevel"), std::string::npos);
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"highestAvailable\" uiAccess=\"false\"/>"),
+              std::string::npos);
     EXPECT_NE(manifest.find(QX_VERSION_A ".0"), std::string::npos) << "the manifest's version";
+}
+
+// What the loader takes from the manifest, read through the system's own
+// parser: a setting in the wrong namespace would be silently ignored.
+class ProgramManifestTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ACTCTXW context{};
+        context.cbSize = sizeof context;
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        context.lpSource = g_program.c_str();
+        context.lpResourceName = MAKEINTRESOURCEW(1);
+        context_ = CreateActCtxW(&context);
+        ASSERT_NE(context_, INVALID_HANDLE_VALUE) << "the manifest does not parse: " << GetLastError();
+    }
+    void TearDown() override {
+        if (context_ != INVALID_HANDLE_VALUE) {
+            ReleaseActCtx(context_);
+        }
+    }
+    template <typename Information>
+    Information Query(ULONG informationClass) {
+        std::string buffer(4096, '\0');
+        SIZE_T written = 0;
+        EXPECT_TRUE(QueryActCtxW(0, context_, nullptr, informationClass, buffer.data(), buffer.size(), &written))
+            << GetLastError();
+        Information information{};
+        memcpy(&information, buffer.data(), sizeof information);
+        buffer_ = buffer;
+        return information;
+    }
+    std::wstring Setting(const wchar_t* settingsNamespace, const wchar_t* name) {
+        wchar_t value[256] = L"";
+        SIZE_T written = 0;
+        if (!QueryActCtxSettingsW(0, context_, settingsNamespace, name, value, 256, &written)) {
+            return L"(missing)";
+        }
+        return value;
+    }
+
+    HANDLE context_ = INVALID_HANDLE_VALUE;
+    std::string buffer_;
+};
+
+TEST_F(ProgramManifestTest, RunsAtTheHighestLevelAvailableWithoutUiAccess) {
+    const auto runLevel = Query<ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION>(RunlevelInformationInActivationContext);
+    EXPECT_EQ(runLevel.RunLevel, ACTCTX_RUN_LEVEL_HIGHEST_AVAILABLE);
+    EXPECT_EQ(runLevel.UiAccess, 0u);
+}
+
+// Elements are laid out differently before and after Windows 10 1903, so
+// each GUID is looked for in the answer's bytes.
+TEST_F(ProgramManifestTest, SupportsWindows7To11) {
+    EXPECT_EQ(Query<DWORD>(CompatibilityInformationInActivationContext), 4u);
+    for (const wchar_t* system : {L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+                                  L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}", L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+        GUID id{};
+        CLSIDFromString(system, &id);
+        const std::string bytes(reinterpret_cast<const char*>(&id), sizeof id);
+        EXPECT_NE(buffer_.find(bytes), std::string::npos) << "not supported: " << testing::PrintToString(std::wstring(system));
+    }
+}
+
+TEST_F(ProgramManifestTest, AwareOfEachMonitorsDpiWithFallbacks) {
+    EXPECT_EQ(Setting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+              L"PerMonitorV2, PerMonitor");
+    EXPECT_EQ(Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"), L"true/pm");
 }
 
 }  // namespace

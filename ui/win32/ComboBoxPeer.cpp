@@ -27,7 +27,7 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, PeerFactory& factory)
     for (const std::string& item : comboBox.items()) {
         SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
     }
-    FitClosedHeight(factory.scaling()(comboBox.bounds()).height);
+    FitToFont(factory.scaling());
     StateChanged();
 }
 
@@ -51,7 +51,8 @@ void ComboBoxPeer::ReadUserInput() { comboBox_.UserTypes(WindowText(window_)); }
 // The closed height follows from the selection field's height. Its margins
 // differ between a field sized by the font and one set by CB_SETITEMHEIGHT
 // (under Wine), so the field is set once to measure them.
-void ComboBoxPeer::FitClosedHeight(int height) {
+void ComboBoxPeer::FitToFont(const Scaling& scaling) {
+    const int height = scaling(comboBox_.bounds()).height;
     const auto fieldHeight = SendMessageW(window_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
     RECT closed;

@@ -14,7 +14,7 @@ public:
 
 private:
     void ShowState() override;
-    void FitClosedHeight(int height);
+    void FitToFont(const Scaling& scaling) override;
 
     ComboBox& comboBox_;
     HWND window_;

@@ -14,9 +14,15 @@ constexpr int kCharacterHeight = -11;
 DialogFont::DialogFont(const Scaling& scaling)
     : font_(CreateFontW(scaling(kCharacterHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")) {
+                        DEFAULT_PITCH | FF_DONTCARE, L"Microsoft Sans Serif")) {
     if (font_ == nullptr) {
         ThrowWindowSystemError("CreateFontW");
+    }
+}
+
+DialogFont::~DialogFont() {
+    if (font_ != nullptr) {
+        DeleteObject(font_);
     }
 }
 

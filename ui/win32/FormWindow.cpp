@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/win32/CallbackBoundary.h"
 #include "ui/win32/PeerFactory.h"
 #include "ui/win32/Scale.h"
+#include "ui/win32/StopBox.h"
 #include "ui/win32/Utf8.h"
 #include "ui/win32/WindowSystemError.h"
 
@@ -101,18 +103,20 @@ void FormWindow::CreateControls() {
     }
 }
 
-LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_.handle = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->Handle(message, wParam, lParam);
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    return CallbackBoundary([=]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+            auto* self =
+                static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            self->window_.handle = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (self == nullptr) {
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        return self->Handle(message, wParam, lParam);
+    });
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -135,6 +139,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    // Sent to a window aware of each monitor's dpi when it moves to a monitor
+    // of another, with the frame Windows suggests there.
+    case WM_DPICHANGED:
+        dispatch_([&] { ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); });
+        return 0;
     case WM_CLOSE:
         form_.Close();
         return 0;
@@ -151,21 +160,70 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Every control is placed again from the form's table; the state, the focus
+// and the file stay as they are.
+void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
+    const Scaling scaling(dpi);
+    DialogFont font(scaling);
+    scaling_ = scaling;
+    SetWindowPos(window_.handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    for (const auto& control : controls_) {
+        control->Place(scaling_, font.handle());
+    }
+    font_ = std::move(font);
+    RedrawWindow(window_.handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// A frame scaled as a whole can be a pixel off the form's own size.
+void FormWindow::FitClientArea() {
+    RECT frame;
+    RECT client;
+    GetWindowRect(window_.handle, &frame);
+    GetClientRect(window_.handle, &client);
+    const int width = frame.right - frame.left - client.right + scaling_(form_.clientWidth());
+    const int height = frame.bottom - frame.top - client.bottom + scaling_(form_.clientHeight());
+    SetWindowPos(window_.handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool FormWindow::UserPresses(const MSG& message) {
+    bool taken = false;
+    if (message.message == WM_KEYDOWN) {
+        if (NativeControl* control = PeerOf(message.hwnd)) {
+            dispatch_([&] { taken = control->UserPresses(message.hwnd, message.wParam); });
+        }
+    }
+    return taken;
+}
+
 void FormWindow::UserActs(HWND child, WORD notification) {
-    const auto control = std::find_if(controls_.begin(), controls_.end(),
-                                      [child](const auto& peer) { return peer->Owns(child); });
-    if (control != controls_.end()) {
-        dispatch_([&] { (*control)->UserActs(child, notification); });
+    if (NativeControl* control = PeerOf(child)) {
+        dispatch_([&] { control->UserActs(child, notification); });
     }
 }
 
+NativeControl* FormWindow::PeerOf(HWND child) const {
+    const auto control = std::find_if(controls_.begin(), controls_.end(),
+                                      [child](const auto& peer) { return peer->Owns(child); });
+    return control == controls_.end() ? nullptr : control->get();
+}
+
 // Not every change the user makes is notified: an edit field rewritten from
-// the combo box's list sends no CBN_EDITCHANGE, and an automatic radio button
-// may check itself on focus. What a click saves is what the windows show.
+// the combo box's list sends no CBN_EDITCHANGE. What a click saves is what
+// the windows show.
 void FormWindow::ReadUserInput() {
     for (const auto& control : controls_) {
         control->ReadUserInput();
     }
+}
+
+// Disabling the window for the box can take the focus away before the
+// window is deactivated, so the focus is remembered first.
+void FormWindow::ShowStopBox(const std::string& caption, const std::string& text) {
+    RememberFocus();
+    const FocusGivenBack givenBack{*this};
+    win32::ShowStopBox(window_.handle, caption, text);
 }
 
 void FormWindow::RememberFocus() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -27,6 +28,12 @@ public:
     HWND handle() const { return window_.handle; }
     void Show();
     void Close() override;
+    // A message from the queue, before the dialog manager sees it. Returns
+    // whether a peer took it as a key of its own.
+    bool UserPresses(const MSG& message);
+    // A stop box owned by the window; the control that had the focus has it
+    // again afterwards.
+    void ShowStopBox(const std::string& caption, const std::string& text);
 
 private:
     // Destroyed with the object unless it was destroyed before.
@@ -34,11 +41,19 @@ private:
         ~OwnedWindow();
         HWND handle = nullptr;
     };
+    // Gives the remembered focus back when it goes, however its scope ends.
+    struct FocusGivenBack {
+        ~FocusGivenBack() { window.RestoreFocus(); }
+        FormWindow& window;
+    };
 
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void ChangeDpi(int dpi, const RECT& suggested);
+    void FitClientArea();
     void UserActs(HWND child, WORD notification);
+    NativeControl* PeerOf(HWND child) const;
     void ReadUserInput();
     void RememberFocus();
     void RestoreFocus();

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/win32/PeerFactory.h"
 #include "ui/win32/Utf8.h"
 
 namespace ui::win32 {
@@ -10,13 +11,13 @@ LabelPeer::LabelPeer(Label& label, PeerFactory& factory)
     : NativeControl(label),
       label_(label),
       window_(AddWindow(factory, WC_STATICW, label.text(), SS_LEFTNOWORDWRAP, label.bounds())) {
-    FitText();
+    FitToFont(factory.scaling());
     StateChanged();
 }
 
 // A substituted font may be wider than the one the form was laid out for; the
 // label then grows rather than cut its text.
-void LabelPeer::FitText() {
+void LabelPeer::FitToFont(const Scaling& /*scaling*/) {
     const WideText text = ToWide(label_.text());
     HDC dc = GetDC(window_);
     const HGDIOBJ previous =

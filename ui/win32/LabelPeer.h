@@ -9,7 +9,7 @@ public:
     LabelPeer(Label& label, PeerFactory& factory);
 
 private:
-    void FitText();
+    void FitToFont(const Scaling& scaling) override;
 
     Label& label_;
     HWND window_;

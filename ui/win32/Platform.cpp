@@ -13,15 +13,16 @@ namespace ui {
 
 namespace {
 
-// The dialog manager gives the window Tab, the arrow keys, Enter and Esc.
-void DispatchMessages(HWND dialog) {
+// The dialog manager gives the window Tab, the arrow keys, Enter and Esc,
+// after the peers' own keys.
+void DispatchMessages(win32::FormWindow& window) {
     MSG message;
     BOOL result;
     while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (result == -1) {
             win32::ThrowWindowSystemError("GetMessageW");
         }
-        if (!IsDialogMessageW(dialog, &message)) {
+        if (!window.UserPresses(message) && !IsDialogMessageW(window.handle(), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -31,7 +32,7 @@ void DispatchMessages(HWND dialog) {
 // Makes a form's window the running one for as long as it lives.
 class RunningWindow {
 public:
-    RunningWindow(const win32::FormWindow*& running, const win32::FormWindow& window)
+    RunningWindow(win32::FormWindow*& running, win32::FormWindow& window)
         : running_(running) {
         running_ = &window;
     }
@@ -40,7 +41,7 @@ public:
     RunningWindow& operator=(const RunningWindow&) = delete;
 
 private:
-    const win32::FormWindow*& running_;
+    win32::FormWindow*& running_;
 };
 
 class Win32Platform final : public Platform {
@@ -54,7 +55,7 @@ public:
 
 private:
     // The running form's window, which owns the error boxes.
-    const win32::FormWindow* running_ = nullptr;
+    win32::FormWindow* running_ = nullptr;
 };
 
 // The controls' window classes come from the version 6 common controls,
@@ -89,14 +90,18 @@ void Win32Platform::ReleaseMouseCapture() {
 }
 
 void Win32Platform::ShowStopBox(const std::string& caption, const std::string& text) {
-    win32::ShowStopBox(running_ == nullptr ? nullptr : running_->handle(), caption, text);
+    if (running_ == nullptr) {
+        win32::ShowStopBox(nullptr, caption, text);
+    } else {
+        running_->ShowStopBox(caption, text);
+    }
 }
 
 void Win32Platform::Run(Form& form, const Dispatcher& dispatch) {
     win32::FormWindow window(form, dispatch);
     const RunningWindow running(running_, window);
     window.Show();
-    DispatchMessages(window.handle());
+    DispatchMessages(window);
 }
 
 }  // namespace

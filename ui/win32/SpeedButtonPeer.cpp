@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/win32/CallbackBoundary.h"
 #include "ui/win32/WindowSystemError.h"
 
 namespace ui::win32 {
@@ -23,36 +24,38 @@ void NotifyClicked(HWND button) {
 // Presses and releases the button as a button does, minus SetFocus; BM_SETSTATE
 // only draws it pushed or not.
 LRESULT CALLBACK PressWithoutFocus(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR subclassId, DWORD_PTR /*data*/) {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetCapture(button);
-        SendMessageW(button, BM_SETSTATE, TRUE, 0);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (GetCapture() == button) {
-            SendMessageW(button, BM_SETSTATE, IsInside(button, lParam), 0);
-        }
-        break;
-    case WM_LBUTTONUP:
-        if (GetCapture() == button) {
-            ReleaseCapture();
-            if (IsInside(button, lParam)) {
-                NotifyClicked(button);
+                                   UINT_PTR subclassId, DWORD_PTR /*data*/) noexcept {
+    return CallbackBoundary([=]() -> LRESULT {
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            SetCapture(button);
+            SendMessageW(button, BM_SETSTATE, TRUE, 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() == button) {
+                SendMessageW(button, BM_SETSTATE, IsInside(button, lParam), 0);
             }
+            break;
+        case WM_LBUTTONUP:
+            if (GetCapture() == button) {
+                ReleaseCapture();
+                if (IsInside(button, lParam)) {
+                    NotifyClicked(button);
+                }
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            SendMessageW(button, BM_SETSTATE, FALSE, 0);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(button, PressWithoutFocus, subclassId);
+            break;
+        default:
+            break;
         }
-        return 0;
-    case WM_CAPTURECHANGED:
-        SendMessageW(button, BM_SETSTATE, FALSE, 0);
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(button, PressWithoutFocus, subclassId);
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
+        return DefSubclassProc(button, message, wParam, lParam);
+    });
 }
 
 }  // namespace
