@@ -1,7 +1,8 @@
 /* Starts a program and times, from its exec, when its top-level window is
  * mapped and when its first frame is drawn: the last damage of the first burst
  * of drawing that leaves more than a plain fill, followed by QUIET ms without
- * any. Then reads the program's peak memory and ends it.
+ * any. Then reads the program's peak memory and ends it. The pointer waits in
+ * the screen's corner.
  *
  * Usage: startup_probe [-t TITLE] [-q QUIET_MS] [-s TERM] [-m SMAPS_COPY] [-l] -- PROGRAM [ARG...]
  * -t: the window to watch, by its title; -s TERM: end the program with SIGTERM
@@ -267,6 +268,12 @@ int main(int argc, char** argv) {
     if (!XDamageQueryExtension(display, &damage_event, &damage_error)) Fail("no DAMAGE extension");
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    /* Every program starts with the pointer in the screen's corner, off its
+     * window. At the centre, where the server puts it, it lies on one of
+     * Setup.exe's check boxes, which Wine redraws as hovered a hover-timer tick
+     * after the map: a reply to the pointer, not start-up, and one that the
+     * floors, with no control there, never make. */
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 0, 0);
     XSync(display, False);
 
     pid_t pid;
