@@ -27,6 +27,10 @@
 //   control's state already what its native widget shows.
 // - Error box. ShowStopBox is modal over the running form's window, which gets
 //   no input meanwhile; afterwards the control that had the focus has it again.
+// - Callbacks. Where the window system's own frames cannot unwind C++ (Win32),
+//   nothing thrown leaves a callback into it: the dispatcher has shown a
+//   handler's error already, and what is left (a box that could not show)
+//   ends at the callback's edge.
 #pragma once
 
 #include <functional>
